@@ -1,0 +1,69 @@
+// Weak handles to objects and components: they read empty once their target is destroyed.
+#pragma once
+
+#include <cassert>
+#include <memory>
+#include <type_traits>
+
+namespace engine {
+
+/// Shared liveness flag of an object or component; handles keep it, the owner clears it when it dies.
+struct LifeToken {
+    bool alive = true;
+};
+
+/// Base of everything a handle can point at.
+class Lifetime {
+public:
+    Lifetime() : token_(std::make_shared<LifeToken>()) {}
+    // A copy is a new thing with a life of its own.
+    Lifetime(const Lifetime&) : token_(std::make_shared<LifeToken>()) {}
+    Lifetime& operator=(const Lifetime&) { return *this; }
+    virtual ~Lifetime() { token_->alive = false; }
+
+    const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+    bool alive() const { return token_->alive; }
+
+protected:
+    void MarkDead() { token_->alive = false; }
+
+private:
+    std::shared_ptr<LifeToken> token_;
+};
+
+/// A weak reference to an object or component. Reads as empty (null) after the target is destroyed.
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Handle(U* target) : ptr_(target), token_(target ? target->lifeToken() : nullptr) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Handle(const Handle<U>& other) : Handle(other.get()) {}
+
+    /// The target, or nullptr when it was never set or has been destroyed.
+    T* get() const { return token_ && token_->alive ? ptr_ : nullptr; }
+    T* operator->() const {
+        T* target = get();
+        assert(target && "dereferencing an empty handle");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
+    explicit operator bool() const { return get() != nullptr; }
+    void reset() {
+        ptr_ = nullptr;
+        token_.reset();
+    }
+
+    template <class U>
+    bool operator==(const Handle<U>& other) const { return get() == other.get(); }
+    bool operator==(const T* other) const { return get() == other; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+
+private:
+    T* ptr_ = nullptr;
+    std::shared_ptr<LifeToken> token_;
+};
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+// Scene objects: a name, tag, layer, active state, one transform and an ordered list of components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Object : public Lifetime {
+public:
+    explicit Object(std::string objectName = "Object");
+    ~Object() override;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    std::string name;
+    std::string tag = "Untagged";
+    /// Physics and ray-cast layer, 0-31.
+    int layer = 0;
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    /// Activates or deactivates the object and so its subtree's behaviours (OnEnable/OnDisable).
+    void SetActive(bool active);
+    bool CompareTag(const std::string& t) const { return tag == t; }
+
+    Transform& transform() const { return *transform_; }
+    World* world() const { return world_; }
+    /// Slash-separated names from the root, e.g. "Willages/North".
+    std::string Path() const;
+
+    template <class T>
+    T* AddComponent();
+    /// Adds a component of a reflected type; Awake/OnEnable run at once on an active live object.
+    Component* AddComponent(const TypeInfo& type);
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    /// The first T on this object or below it (inactive objects only if asked).
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// The first T on this object or above it.
+    template <class T>
+    T* GetComponentInParent() const;
+    /// The first component whose reflected type is `type` or derives from it.
+    Component* GetComponent(const TypeInfo& type) const;
+
+    /// Lookups in the current world; see World for the rules.
+    static Object* Find(const std::string& nameOrPath);
+    static Object* FindWithTag(const std::string& tag);
+    static std::vector<Object*> FindGameObjectsWithTag(const std::string& tag);
+
+private:
+    friend class World;
+    friend class SceneBuilder;
+    Component* Attach(std::unique_ptr<Component> component);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+
+    World* world_ = nullptr;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool live_ = false;
+    bool destroyPending_ = false;
+    bool persistent_ = false;
+    size_t objectIndex_ = 0;
+};
+
+}  // namespace engine
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+template <class T>
+T* Object::GetComponent() const {
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+}
+
+template <class T>
+void Object::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            out.push_back(t);
+            if (firstOnly) return;
+        }
+    }
+    for (size_t i = 0; i < transform_->childCount(); ++i) {
+        transform_->GetChild(i)->object().CollectInChildren(out, includeInactive, firstOnly);
+        if (firstOnly && !out.empty()) return;
+    }
+}
+
+template <class T>
+T* Object::GetComponentInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive, true);
+    return out.empty() ? nullptr : out.front();
+}
+
+template <class T>
+std::vector<T*> Object::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive, false);
+    return out;
+}
+
+template <class T>
+T* Object::GetComponentInParent() const {
+    for (const Transform* t = transform_; t; t = t->parent()) {
+        if (T* found = t->object().GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Object::AddComponent() {
+    return static_cast<T*>(Attach(std::make_unique<T>()));
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return object_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return object_->GetComponentInParent<T>();
+}
+
+}  // namespace engine
