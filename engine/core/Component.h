@@ -106,6 +106,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     size_t updateIndex_ = 0;
+    unsigned hooks_ = 7;
 };
 
 }  // namespace engine

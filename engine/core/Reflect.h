@@ -71,6 +71,21 @@ struct MethodInfo {
     std::function<Routine(void* self)> routine;
 };
 
+/// Per-frame hooks a behaviour type may override.
+enum HookBits : unsigned { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllHooks = 7 };
+
+template <class T>
+constexpr unsigned OverriddenHooks() {
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        // A type that does not override a hook names it through Behaviour's own member.
+        return (std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()> ? 0u : kFixedUpdateHook) |
+               (std::is_same_v<decltype(&T::Update), void (Behaviour::*)()> ? 0u : kUpdateHook) |
+               (std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()> ? 0u : kLateUpdateHook);
+    } else {
+        return 0u;
+    }
+}
+
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
@@ -82,6 +97,8 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>(const Component&)> clone;
     /// Is a component of this type an instance of `type`?
     std::function<bool(const Component&)> isInstance;
+    /// Which per-frame hooks the type overrides (HookBits), so the frame loop skips the others.
+    unsigned hooks = kAllHooks;
 
     /// Field or method of this type or a base type.
     const FieldInfo* FindField(const std::string& fieldName) const;
@@ -268,6 +285,7 @@ struct Registrar {
                                         info.isInstance = [](const Component& c) {
                                             return dynamic_cast<const T*>(&c) != nullptr;
                                         };
+                                        info.hooks = OverriddenHooks<T>();
                                     }
                                     TypeBuilder<T> builder(info);
                                     if (reflect) reflect(builder);

@@ -124,11 +124,11 @@ public:
 
 private:
     struct Entry {
-        RoutineId id;
+        RoutineId id = 0;
         Routine::CoHandle handle;
-        const Behaviour* owner;
+        const Behaviour* owner = nullptr;
         std::shared_ptr<LifeToken> ownerToken;
-        RoutineId parent;
+        RoutineId parent = 0;
         bool cancelled = false;
         bool running = false;
     };

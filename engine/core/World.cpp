@@ -38,11 +38,11 @@ World* World::CurrentOrNull() { return gCurrent; }
 // ---------------------------------------------------------------- frame
 
 template <class Fn>
-void World::ForEachStarted(Fn&& fn) {
+void World::ForEachStarted(unsigned hook, Fn&& fn) {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enabled_ && b->object_->activeInHierarchy_) fn(*b);
+        if (b && (b->hooks_ & hook) && b->started_ && b->enabled_ && b->object_->activeInHierarchy_) fn(*b);
     }
 }
 
@@ -62,7 +62,7 @@ void World::Step(float unscaledSeconds) {
     while (time.timeScale > 0 && fixedAccumulator_ >= time.fixedDeltaTime - 1e-7) {
         fixedAccumulator_ -= time.fixedDeltaTime;
         time.deltaTime = time.fixedDeltaTime;
-        ForEachStarted([](Behaviour& b) { b.FixedUpdate(); });
+        ForEachStarted(kFixedUpdateHook, [](Behaviour& b) { b.FixedUpdate(); });
         for (auto& system : systems_) system->FixedStep(time.fixedDeltaTime);
         time.deltaTime = frameDelta;
         RunStarts();
@@ -70,13 +70,13 @@ void World::Step(float unscaledSeconds) {
     if (time.timeScale <= 0) fixedAccumulator_ = 0;
 
     RunStarts();
-    ForEachStarted([](Behaviour& b) { b.Update(); });
+    ForEachStarted(kUpdateHook, [](Behaviour& b) { b.Update(); });
 
     routines_.ResumeDue();
     RunInvokes();
     for (auto& system : systems_) system->AfterUpdate();
 
-    ForEachStarted([](Behaviour& b) { b.LateUpdate(); });
+    ForEachStarted(kLateUpdateHook, [](Behaviour& b) { b.LateUpdate(); });
 
     FlushDestroys();
     if (!pendingScene_.empty()) {
@@ -156,15 +156,18 @@ Object* World::CreateObject(const std::string& name, Transform* parent) {
     return object;
 }
 
+void World::AddBehaviour(Behaviour& b) {
+    b.updateIndex_ = behaviours_.size();
+    b.hooks_ = b.type() ? b.type()->hooks : kAllHooks;
+    behaviours_.push_back(&b);
+}
+
 void World::Register(Object& object) {
     object.world_ = this;
     object.live_ = true;
     object.objectIndex_ = objects_.size();
     for (const auto& c : object.components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-            b->updateIndex_ = behaviours_.size();
-            behaviours_.push_back(b);
-        }
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) AddBehaviour(*b);
     }
 }
 
@@ -244,8 +247,7 @@ void World::ComponentAdded(Component& component) {
     Object& object = component.object();
     if (!object.live_) return;
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-        b->updateIndex_ = behaviours_.size();
-        behaviours_.push_back(b);
+        AddBehaviour(*b);
         if (object.activeInHierarchy_) Activate(object);
     }
 }

@@ -119,7 +119,8 @@ private:
     void UnloadScene();
     void Compact();
     template <class Fn>
-    void ForEachStarted(Fn&& fn);
+    void ForEachStarted(unsigned hook, Fn&& fn);
+    void AddBehaviour(Behaviour& b);
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Behaviour*> behaviours_;

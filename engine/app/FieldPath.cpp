@@ -1,0 +1,140 @@
+// Field and method access by address, through the reflection registry.
+#include "engine/app/FieldPath.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+bool Locate(World& world, const FieldAddress& address, Component*& component, std::string& error) {
+    Object* object = world.FindPath(address.objectPath);
+    if (!object) {
+        error = "no object \"" + address.objectPath + "\"";
+        return false;
+    }
+    const TypeInfo* type = TypeRegistry::Get().Find(address.component);
+    component = type ? object->GetComponent(*type) : nullptr;
+    if (!component) {
+        error = "\"" + address.objectPath + "\" has no component " + address.component;
+        return false;
+    }
+    return true;
+}
+
+/// Steps into a JSON value by "key" or "[index]" members.
+Json* Descend(Json& value, const std::string& member) {
+    if (!member.empty() && member.front() == '[' && member.back() == ']') {
+        const size_t index = std::stoul(member.substr(1, member.size() - 2));
+        return value.is_array() && index < value.size() ? &value[index] : nullptr;
+    }
+    return value.is_object() && value.contains(member) ? &value[member] : nullptr;
+}
+
+}  // namespace
+
+bool ParseFieldAddress(const std::string& text, FieldAddress& out, std::string& error) {
+    const size_t slash = text.rfind('/');
+    if (slash == std::string::npos || slash == 0) {
+        error = "expected Object/Component.member, got \"" + text + "\"";
+        return false;
+    }
+    out.objectPath = text.substr(0, slash);
+    std::string rest = text.substr(slash + 1);
+    // "points[1].x" becomes members "points", "[1]", "x".
+    std::vector<std::string> parts;
+    std::string current;
+    for (char c : rest) {
+        if (c == '.' || c == '[') {
+            if (!current.empty()) parts.push_back(current);
+            current = c == '[' ? "[" : "";
+        } else if (c == ']') {
+            parts.push_back(current + "]");
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) parts.push_back(current);
+    if (parts.size() < 2) {
+        error = "expected Object/Component.member, got \"" + text + "\"";
+        return false;
+    }
+    out.component = parts.front();
+    out.members.assign(parts.begin() + 1, parts.end());
+    return true;
+}
+
+bool ReadAddressedField(World& world, const FieldAddress& address, Json& out, std::string& error) {
+    Component* component = nullptr;
+    if (!Locate(world, address, component, error)) return false;
+    const FieldInfo* field = component->type()->FindField(address.members.front());
+    if (!field) {
+        error = address.component + " has no field \"" + address.members.front() + "\"";
+        return false;
+    }
+    Json value = field->write(static_cast<void*>(component));
+    Json* node = &value;
+    for (size_t i = 1; i < address.members.size(); ++i) {
+        node = Descend(*node, address.members[i]);
+        if (!node) {
+            error = "no member \"" + address.members[i] + "\" in " + address.component + "." + address.members.front();
+            return false;
+        }
+    }
+    out = *node;
+    return true;
+}
+
+bool WriteAddressedField(World& world, const FieldAddress& address, const Json& value, std::string& error) {
+    Component* component = nullptr;
+    if (!Locate(world, address, component, error)) return false;
+    const FieldInfo* field = component->type()->FindField(address.members.front());
+    if (!field) {
+        error = address.component + " has no field \"" + address.members.front() + "\"";
+        return false;
+    }
+    Json whole = value;
+    if (address.members.size() > 1) {
+        whole = field->write(static_cast<void*>(component));
+        Json* node = &whole;
+        for (size_t i = 1; i < address.members.size(); ++i) {
+            node = Descend(*node, address.members[i]);
+            if (!node) {
+                error = "no member \"" + address.members[i] + "\"";
+                return false;
+            }
+        }
+        *node = value;
+    }
+    ReadContext ctx;
+    ctx.where = address.objectPath + "/" + address.component + "." + address.members.front();
+    if (!field->read(static_cast<void*>(component), whole, ctx)) {
+        error = ctx.error;
+        return false;
+    }
+    if (!ctx.references.empty()) {
+        // References in a set command resolve against the live scene at once.
+        for (PendingReference& ref : ctx.references) {
+            Object* target = world.FindPath(ref.path);
+            if (!target || !ref.assign(*target, ref.componentType)) {
+                error = ref.where + ": reference \"" + ref.path + "\" not found";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool CallAddressedMethod(World& world, const FieldAddress& address, const Json& argument, std::string& error) {
+    Component* component = nullptr;
+    if (!Locate(world, address, component, error)) return false;
+    const MethodInfo* method = component->type()->FindMethod(address.members.front());
+    if (!method) {
+        error = address.component + " has no method \"" + address.members.front() + "\"";
+        return false;
+    }
+    return method->call(static_cast<void*>(component), argument, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,243 @@
+// The headless frame loop: project and scene loading, timed script commands and the dump.
+#include "engine/app/HeadlessRunner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "engine/app/FieldPath.h"
+#include "engine/app/RunnerInput.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Project.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+HeadlessRunner::HeadlessRunner(RunnerOptions options) : options_(std::move(options)) {}
+HeadlessRunner::~HeadlessRunner() = default;
+
+bool HeadlessRunner::Run(RunReport& report) {
+    if (!options_.assetsDir.empty()) Assets::SetRoot(options_.assetsDir);
+    if (!Project::Load()) {
+        report.error = "project settings could not be read";
+        return false;
+    }
+    if (options_.developmentBuild >= 0) Project::Mutable().developmentBuild = options_.developmentBuild == 1;
+    if (options_.dataDir.empty()) {
+        Prefs::Close();
+    } else {
+        Prefs::Open(options_.dataDir);
+    }
+    Random::InitState(options_.seed);
+    Time::Reset();
+
+    std::vector<ScriptCommand> script;
+    if (!options_.scriptFile.empty()) {
+        std::string text, error;
+        if (!Assets::ReadText(options_.scriptFile, text, error) ||
+            !ParseScript(text, options_.scriptFile, script, error)) {
+            report.error = error;
+            return false;
+        }
+    }
+
+    world_ = std::make_unique<World>();
+    RunnerInput::Prepare(*world_, options_.screenWidth, options_.screenHeight);
+    if (!world_->LoadSceneNow(options_.scene)) {
+        report.error = "scene \"" + options_.scene + "\" could not be loaded";
+        return false;
+    }
+
+    const int64_t totalFrames =
+        options_.frames > 0 ? options_.frames : static_cast<int64_t>(options_.seconds / options_.dt + 0.5);
+    std::vector<bool> done(script.size(), false);
+    std::vector<std::string> releaseNextFrame;
+    for (int64_t frame = 1; frame <= totalFrames; ++frame) {
+        const double frameStart = static_cast<double>(frame - 1) * options_.dt;
+        RunnerInput::ReleaseKeys(releaseNextFrame);
+        releaseNextFrame.clear();
+        for (size_t i = 0; i < script.size(); ++i) {
+            const ScriptCommand& cmd = script[i];
+            if (done[i] || cmd.when == ScriptCommand::When::End) continue;
+            const bool due = cmd.when == ScriptCommand::When::Start ||
+                             (cmd.when == ScriptCommand::When::AtTime && frameStart + 1e-9 >= cmd.time) ||
+                             (cmd.when == ScriptCommand::When::AtFrame && frame >= cmd.frame);
+            if (!due) continue;
+            done[i] = true;
+            if (!Execute(cmd, report, releaseNextFrame)) return false;
+        }
+        world_->Step(options_.dt);
+        report.frames = frame;
+        report.time = static_cast<double>(frame) * options_.dt;
+    }
+    for (const ScriptCommand& cmd : script) {
+        if (cmd.when == ScriptCommand::When::End && !Execute(cmd, report, releaseNextFrame)) return false;
+    }
+    Prefs::Save();
+    report.ok = true;
+    return true;
+}
+
+bool HeadlessRunner::Execute(const ScriptCommand& cmd, RunReport& report, std::vector<std::string>& releaseNextFrame) {
+    const std::string at = options_.scriptFile + ":" + std::to_string(cmd.line) + ": ";
+    std::string error;
+    bool ok = true;
+    const auto number = [&](size_t i) { return std::strtod(cmd.args[i].c_str(), nullptr); };
+    if (cmd.name == "dump" || cmd.name == "set" || cmd.name == "call") {
+        FieldAddress address;
+        ok = ParseFieldAddress(cmd.args[0], address, error);
+        if (ok && cmd.name == "dump") {
+            Json value;
+            ok = ReadAddressedField(*world_, address, value, error);
+            char when[48] = "";
+            if (cmd.when == ScriptCommand::When::AtTime) std::snprintf(when, sizeof when, "@%g", cmd.time);
+            if (cmd.when == ScriptCommand::When::AtFrame) std::snprintf(when, sizeof when, "@frame%lld", static_cast<long long>(cmd.frame));
+            const std::string key = cmd.args[0] + when;
+            if (ok) report.fields[key] = value;
+        } else if (ok && cmd.name == "set") {
+            ok = WriteAddressedField(*world_, address, Json::parse(cmd.json), error);
+        } else if (ok) {
+            ok = CallAddressedMethod(*world_, address, cmd.json.empty() ? Json() : Json::parse(cmd.json), error);
+        }
+    } else if (cmd.name == "move") {
+        Object* object = world_->FindPath(cmd.args[0]);
+        ok = object != nullptr;
+        if (ok) {
+            object->transform().SetPosition(Vector3(number(1), number(2), number(3)));
+        } else {
+            error = "no object \"" + cmd.args[0] + "\"";
+        }
+    } else if (cmd.name == "load") {
+        world_->LoadScene(cmd.args[0]);
+    } else if (cmd.name == "timescale") {
+        Time::SetTimeScale(static_cast<float>(number(0)));
+    } else {
+        ok = RunnerInput::Execute(*world_, cmd, releaseNextFrame, error);
+    }
+    if (!ok) {
+        report.error = at + error;
+        Log::Error(report.error);
+    }
+    return ok;
+}
+
+Json HeadlessRunner::DumpDocument(const RunReport& report) const {
+    Json doc;
+    doc["ok"] = report.ok;
+    doc["scene"] = world_ ? world_->sceneName() : "";
+    doc["frames"] = report.frames;
+    doc["time"] = report.time;
+    doc["prefs"] = Prefs::All();
+    Json log = Json::array();
+    for (const LogLine& line : Log::Lines()) log.push_back({{"level", Log::LevelName(line.level)}, {"text", line.text}});
+    doc["log"] = log;
+    doc["fields"] = report.fields;
+    doc["links"] = RunnerInput::OpenedLinks();
+    if (!report.error.empty()) doc["error"] = report.error;
+    return doc;
+}
+
+const char* RunnerUsage() {
+    return "usage: quenmoor-sim [options]\n"
+           "  --scene NAME        scene to load (default game)\n"
+           "  --assets DIR        asset folder (default: the source tree's assets/)\n"
+           "  --data-dir DIR      folder of prefs.json (default: store kept in memory)\n"
+           "  --seed N            random seed (default 1)\n"
+           "  --dt SECONDS        unscaled seconds per frame (default 1/60)\n"
+           "  --frames N          frames to run\n"
+           "  --seconds S         or seconds to run (default 10)\n"
+           "  --script FILE       timed command script (see README)\n"
+           "  --dump FILE         write preferences, log lines and dumped fields as JSON\n"
+           "  --development       behave as a development build\n"
+           "  --release           behave as a release build\n"
+           "  --size WxH          screen size in pixels (default 1280x720)\n"
+           "  --help              this text\n";
+}
+
+bool ParseRunnerOptions(int argc, char** argv, RunnerOptions& out, std::string& error, bool& help) {
+    help = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        const auto positiveNumber = [&](const char* name, double& target) {
+            const char* v = value(name);
+            if (!v) return false;
+            char* end = nullptr;
+            target = std::strtod(v, &end);
+            if (!end || *end != '\0' || target <= 0) {
+                error = std::string(name) + ": expected a positive number, got \"" + v + "\"";
+                return false;
+            }
+            return true;
+        };
+        double number = 0;
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+            return true;
+        } else if (arg == "--scene") {
+            const char* v = value("--scene");
+            if (!v) return false;
+            out.scene = v;
+        } else if (arg == "--assets") {
+            const char* v = value("--assets");
+            if (!v) return false;
+            out.assetsDir = v;
+        } else if (arg == "--data-dir") {
+            const char* v = value("--data-dir");
+            if (!v) return false;
+            out.dataDir = v;
+        } else if (arg == "--script") {
+            const char* v = value("--script");
+            if (!v) return false;
+            out.scriptFile = v;
+        } else if (arg == "--dump") {
+            const char* v = value("--dump");
+            if (!v) return false;
+            out.dumpFile = v;
+        } else if (arg == "--seed") {
+            if (!positiveNumber("--seed", number)) return false;
+            out.seed = static_cast<uint64_t>(number);
+        } else if (arg == "--dt") {
+            if (!positiveNumber("--dt", number)) return false;
+            out.dt = static_cast<float>(number);
+        } else if (arg == "--frames") {
+            if (!positiveNumber("--frames", number)) return false;
+            out.frames = static_cast<int64_t>(number);
+        } else if (arg == "--seconds") {
+            if (!positiveNumber("--seconds", number)) return false;
+            out.seconds = number;
+            out.frames = 0;
+        } else if (arg == "--development") {
+            out.developmentBuild = 1;
+        } else if (arg == "--release") {
+            out.developmentBuild = 0;
+        } else if (arg == "--size") {
+            const char* v = value("--size");
+            if (!v) return false;
+            int w = 0, h = 0;
+            if (std::sscanf(v, "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) {
+                error = "--size: expected WxH, got \"" + std::string(v) + "\"";
+                return false;
+            }
+            out.screenWidth = w;
+            out.screenHeight = h;
+        } else {
+            error = "unknown option \"" + arg + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine
