@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 
@@ -27,7 +28,12 @@ bool HeadlessRunner::Run(RunReport& report) {
         report.error = "project settings could not be read";
         return false;
     }
-    if (options_.developmentBuild >= 0) Project::Mutable().developmentBuild = options_.developmentBuild == 1;
+    PlatformOverrides overrides;
+    if (options_.developmentBuild >= 0) overrides.developmentBuild = options_.developmentBuild == 1;
+    if (!Platform::Configure(PlatformHost::Headless, options_.dataDir, overrides)) {
+        report.error = "settings could not be read";
+        return false;
+    }
     if (options_.dataDir.empty()) {
         Prefs::Close();
     } else {
@@ -137,7 +143,7 @@ Json HeadlessRunner::DumpDocument(const RunReport& report) const {
     for (const LogLine& line : Log::Lines()) log.push_back({{"level", Log::LevelName(line.level)}, {"text", line.text}});
     doc["log"] = log;
     doc["fields"] = report.fields;
-    doc["links"] = RunnerInput::OpenedLinks();
+    doc["links"] = Platform::Links().RecordedLinks();
     if (!report.error.empty()) doc["error"] = report.error;
     return doc;
 }

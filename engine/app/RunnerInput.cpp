@@ -13,6 +13,4 @@ bool Execute(World& /*world*/, const ScriptCommand& cmd, std::vector<std::string
 
 void ReleaseKeys(const std::vector<std::string>& /*keys*/) {}
 
-Json OpenedLinks() { return Json::array(); }
-
 }  // namespace engine::RunnerInput

@@ -19,8 +19,6 @@ void Prepare(World& world, int screenWidth, int screenHeight);
 bool Execute(World& world, const ScriptCommand& cmd, std::vector<std::string>& releaseNextFrame, std::string& error);
 /// Releases keys pressed with "key press" in the previous frame.
 void ReleaseKeys(const std::vector<std::string>& keys);
-/// Links the game asked to open during the run.
-Json OpenedLinks();
 
 }  // namespace RunnerInput
 }  // namespace engine

@@ -46,6 +46,12 @@ void World::ForEachStarted(unsigned hook, Fn&& fn) {
     }
 }
 
+template <class Fn>
+void World::ForEachSystem(Fn&& fn) {
+    // By index: a hook may create another system (a widget's OnEnable does), growing the list.
+    for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+}
+
 void World::Step(float unscaledSeconds) {
     Time::State& time = Time::state();
     time.frameCount += 1;
@@ -55,7 +61,7 @@ void World::Step(float unscaledSeconds) {
     time.deltaTime = frameDelta;
     time.time += frameDelta;
 
-    for (auto& system : systems_) system->DeliverInput();
+    ForEachSystem([](System& s) { s.DeliverInput(); });
 
     RunStarts();
     fixedAccumulator_ += frameDelta;
@@ -63,7 +69,7 @@ void World::Step(float unscaledSeconds) {
         fixedAccumulator_ -= time.fixedDeltaTime;
         time.deltaTime = time.fixedDeltaTime;
         ForEachStarted(kFixedUpdateHook, [](Behaviour& b) { b.FixedUpdate(); });
-        for (auto& system : systems_) system->FixedStep(time.fixedDeltaTime);
+        ForEachSystem([&](System& s) { s.FixedStep(time.fixedDeltaTime); });
         time.deltaTime = frameDelta;
         RunStarts();
     }
@@ -74,7 +80,7 @@ void World::Step(float unscaledSeconds) {
 
     routines_.ResumeDue();
     RunInvokes();
-    for (auto& system : systems_) system->AfterUpdate();
+    ForEachSystem([](System& s) { s.AfterUpdate(); });
 
     ForEachStarted(kLateUpdateHook, [](Behaviour& b) { b.LateUpdate(); });
 
@@ -84,7 +90,7 @@ void World::Step(float unscaledSeconds) {
         pendingScene_.clear();
         LoadSceneNow(next);
     }
-    for (auto& system : systems_) system->EndOfFrame();
+    ForEachSystem([](System& s) { s.EndOfFrame(); });
     Compact();
 }
 
@@ -425,7 +431,7 @@ void World::Compact() {
 void World::LoadScene(const std::string& name) { pendingScene_ = name; }
 
 void World::UnloadScene() {
-    for (auto& system : systems_) system->SceneUnloading();
+    ForEachSystem([](System& s) { s.SceneUnloading(); });
     for (Object* root : RootObjects()) {
         if (!root->persistent_) DestroyNow(*root);
     }

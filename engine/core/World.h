@@ -121,6 +121,8 @@ private:
     template <class Fn>
     void ForEachStarted(unsigned hook, Fn&& fn);
     void AddBehaviour(Behaviour& b);
+    template <class Fn>
+    void ForEachSystem(Fn&& fn);
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Behaviour*> behaviours_;

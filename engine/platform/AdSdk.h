@@ -37,7 +37,7 @@ struct AdTimings {
 /// once the countdown is over. With a headless host the ad closes by itself at that moment.
 /// Failure injection and the headless switch come from Platform at creation.
 class AdSdk final : public System {
-public:
+  public:
     AdSdk();
     ~AdSdk() override;
 
@@ -50,7 +50,7 @@ public:
     /// Answers with `initialised` in a later frame, once per call. Without a key it writes one
     /// warning and never becomes initialised, so every load fails.
     void Initialise();
-    bool IsInitialised() const { return initialisedState; }
+    bool IsInitialised() const { return sdkInitialised; }
 
     // ---- interstitials and rewarded videos, by ad-unit identifier
     /// Answers `loaded` (or `loadFailed`) after AdTimings::loadSeconds; a unit that is already loaded
@@ -96,7 +96,7 @@ public:
     RewardedAdEvents rewardedEvents;
     AdTimings timings;
 
-private:
+  private:
     struct Unit {
         bool ready = false;
         bool loading = false;
@@ -106,10 +106,6 @@ private:
         std::string adUnitId;
         double closableAt = 0;
         std::unique_ptr<HouseAdView> view;
-    };
-    struct Banner {
-        BannerPosition position = BannerPosition::BottomCenter;
-        std::unique_ptr<BannerView> view;
     };
     struct Pending {
         int64_t queuedInFrame = 0;
@@ -122,6 +118,8 @@ private:
     bool IsReady(AdFormat format, const std::string& adUnitId) const;
     void Load(AdFormat format, const std::string& adUnitId);
     void Show(AdFormat format, const std::string& adUnitId);
+    /// The close button: works once the countdown is over.
+    void CloseClicked();
     void FailToDisplay(AdFormat format, const std::string& adUnitId, AdError error);
     void RunCountdown();
     /// Queues a delivery for the first frame after this one that is `delay` unscaled seconds on.
@@ -129,13 +127,14 @@ private:
     void EnsurePump();
 
     std::string sdkKey;
-    bool initialisedState = false;
+    bool sdkInitialised = false;
     bool loadsFail = false;
     bool showsFail = false;
     bool closesByItself = false;
     std::map<std::pair<AdFormat, std::string>, Unit> units;
     std::unique_ptr<Showing> showing;
-    std::map<std::string, Banner> banners;
+    /// Empty for a banner created while loads fail.
+    std::map<std::string, std::unique_ptr<BannerView>> banners;
     std::vector<Pending> pending;
     Handle<Object> pump;
 };

@@ -1,12 +1,12 @@
 // Process-wide platform state and the boot-time layering of settings.
 #include "engine/platform/Platform.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Project.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-
-#include "engine/core/Log.h"
-#include "engine/core/Project.h"
 
 namespace engine {
 namespace {
@@ -69,10 +69,18 @@ bool Platform::Configure(PlatformHost host, const std::string& dataDir, const Pl
     return ok;
 }
 
-PlatformHost Platform::Host() { return State().host; }
-const std::string& Platform::AppIdentifier() { return Project::appIdentifier(); }
-bool Platform::IsDevelopmentBuild() { return Project::developmentBuild(); }
-const AdSettings& Platform::Ads() { return State().ads; }
+PlatformHost Platform::Host() {
+    return State().host;
+}
+const std::string& Platform::AppIdentifier() {
+    return Project::appIdentifier();
+}
+bool Platform::IsDevelopmentBuild() {
+    return Project::developmentBuild();
+}
+const AdSettings& Platform::Ads() {
+    return State().ads;
+}
 
 LinkOpener& Platform::Links() {
     PlatformState& state = State();
@@ -80,7 +88,9 @@ LinkOpener& Platform::Links() {
     return *state.links;
 }
 
-bool Platform::OpenURL(std::string_view link) { return Links().Open(link); }
+bool Platform::OpenURL(std::string_view link) {
+    return Links().Open(link);
+}
 
 HttpClient& Platform::Http() {
     static HttpClient client;

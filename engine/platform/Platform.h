@@ -22,12 +22,13 @@ enum class PlatformHost {
 /// Entry point to the platform services, configured once at boot by the runner. Until then (and in
 /// tests) the host is Headless. Main thread only.
 class Platform {
-public:
+  public:
     /// Call after Project::Load. Layers, each over the one before: assets/project.json's app
     /// identifier and development flag, `<dataDir>/settings.json` when there is one, the environment
     /// variable QUENMOOR_ADS_KEY for the SDK key, then the runner's `options`. A malformed settings
     /// file is one error line and is ignored as a whole; the result is then false.
-    static bool Configure(PlatformHost host, const std::string& dataDir, const PlatformOverrides& options = {});
+    static bool Configure(PlatformHost host, const std::string& dataDir,
+                          const PlatformOverrides& options = {});
 
     static PlatformHost Host();
     /// The running app's identifier, e.g. "com.brackenholt.quenmoor".

@@ -1,12 +1,12 @@
 // Reading settings.json and layering overrides.
 #include "engine/platform/PlatformSettings.h"
 
+#include "engine/core/Assets.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <utility>
-
-#include "engine/core/Assets.h"
 
 namespace engine {
 namespace {

@@ -1,14 +1,16 @@
 // Loading the rate prompt's data asset.
 #include "engine/platform/RateUsData.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
-std::string RateUsData::AssetPath() { return Assets::PathOf("data/RateUsData.json"); }
+std::string RateUsData::AssetPath() {
+    return Assets::PathOf("data/RateUsData.json");
+}
 
 std::optional<RateUsData> RateUsData::Load() {
     std::string error;
@@ -26,8 +28,9 @@ std::optional<RateUsData> RateUsData::LoadFile(const std::string& path, std::str
         return std::nullopt;
     }
     RateUsData data;
-    for (auto [key, field] : {std::pair{"iD_iOS", &data.iD_iOS}, std::pair{"Bundle_ID_Android", &data.Bundle_ID_Android},
-                              std::pair{"E_Mail", &data.E_Mail}}) {
+    for (auto [key, field] :
+         {std::pair{"iD_iOS", &data.iD_iOS}, std::pair{"Bundle_ID_Android", &data.Bundle_ID_Android},
+          std::pair{"E_Mail", &data.E_Mail}}) {
         if (!doc.contains(key) || !doc[key].is_string()) {
             error = path + ": " + key + ": expected a string";
             return std::nullopt;

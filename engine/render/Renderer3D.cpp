@@ -1,0 +1,151 @@
+// Frame rendering: sky pass, opaque instanced batches grouped by mesh, then translucent batches.
+#include "engine/render/Renderer3D.h"
+
+#include "engine/render/SceneShaders.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+RenderResult<std::unique_ptr<Renderer3D>> Renderer3D::Create() {
+    using Result = RenderResult<std::unique_ptr<Renderer3D>>;
+    auto scene =
+        ShaderProgram::Create("mesh shader", scene_shaders::kMeshVertex, scene_shaders::kMeshFragment);
+    if (!scene) return Result::Fail(scene.Error());
+    auto sky = ShaderProgram::Create("sky shader", scene_shaders::kSkyVertex, scene_shaders::kSkyFragment);
+    if (!sky) return Result::Fail(sky.Error());
+    return Result::Ok(
+        std::unique_ptr<Renderer3D>(new Renderer3D(std::move(scene).Value(), std::move(sky).Value())));
+}
+
+Renderer3D::Renderer3D(ShaderProgram scene, ShaderProgram sky)
+    : sceneShader_(std::move(scene)), skyShader_(std::move(sky)) {
+    // Core profile draws nothing without a bound VAO, even when the sky needs no attributes.
+    glGenVertexArrays(1, &skyVertexArray_);
+    glGenBuffers(1, &instanceBuffer_);
+}
+
+Renderer3D::~Renderer3D() {
+    glDeleteVertexArrays(1, &skyVertexArray_);
+    glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void Renderer3D::Render(const Camera& camera, const SceneEnvironment& environment, const DrawList& list,
+                        int width, int height) {
+    stats_ = FrameStats{};
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(environment.sky.horizon.r, environment.sky.horizon.g, environment.sky.horizon.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+    const glm::mat4 view = camera.View();
+    const glm::mat4 projection = camera.Projection(aspect);
+    DrawSky(projection * glm::mat4(glm::mat3(view)), environment.sky);
+
+    PrepareBatches(list);
+    if (stagedBatches_.empty()) return;
+    UploadInstances();
+
+    const DirectionalLight& light = environment.light;
+    const DistanceFog& fog = environment.fog;
+    const glm::vec3 travel =
+        glm::length(light.direction) > 0.0f ? glm::normalize(light.direction) : glm::vec3(0, -1, 0);
+    sceneShader_.Use();
+    sceneShader_.SetMat4("viewProjection", projection * view);
+    sceneShader_.SetVec3("towardLight", -travel);
+    sceneShader_.SetVec3("lightColour", light.colour * light.intensity);
+    sceneShader_.SetVec3("ambient", light.ambient);
+    sceneShader_.SetVec3("cameraPosition", camera.position);
+    sceneShader_.SetVec3("fogColour", fog.colour);
+    sceneShader_.SetFloat("fogStart", fog.start);
+    sceneShader_.SetFloat("fogEnd", fog.end);
+    sceneShader_.SetFloat("fogAmount", fog.enabled ? 1.0f : 0.0f);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Faces are built so that cross(b - a, c - a) points out; in a left-handed world seen through a
+    // left-handed projection that is clockwise on screen.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    bool blending = false;
+    for (const DrawBatch& batch : stagedBatches_) {
+        if (batch.translucent && !blending) {
+            blending = true;
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        batch.mesh->BindWithInstances(instanceBuffer_, batch.firstInstance);
+        glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.instanceCount));
+        ++stats_.drawCalls;
+        stats_.triangles += batch.mesh->TriangleCount() * batch.instanceCount;
+        stats_.instances += batch.instanceCount;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
+
+void Renderer3D::DrawSky(const glm::mat4& viewRotationProjection, const SkyGradient& sky) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    skyShader_.Use();
+    skyShader_.SetMat4("inverseViewRotationProjection", glm::inverse(viewRotationProjection));
+    skyShader_.SetVec3("skyTop", sky.top);
+    skyShader_.SetVec3("skyHorizon", sky.horizon);
+    skyShader_.SetFloat("skyCurve", std::max(sky.curve, 1e-3f));
+    glBindVertexArray(skyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    stats_.triangles += 1;
+}
+
+void Renderer3D::PrepareBatches(const DrawList& list) {
+    const std::span<const DrawBatch> batches = list.Batches();
+    order_.resize(batches.size());
+    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    // Opaque first, grouped by mesh so each mesh becomes one call; translucent keep their order.
+    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const DrawBatch& x = batches[a];
+        const DrawBatch& y = batches[b];
+        if (x.translucent != y.translucent) return !x.translucent;
+        if (!x.translucent && x.mesh->Id() != y.mesh->Id()) return x.mesh->Id() < y.mesh->Id();
+        return a < b;
+    });
+
+    const std::span<const InstanceData> instances = list.Instances();
+    staged_.clear();
+    stagedBatches_.clear();
+    for (const std::uint32_t index : order_) {
+        const DrawBatch& batch = batches[index];
+        const auto first = static_cast<std::uint32_t>(staged_.size());
+        staged_.insert(staged_.end(), instances.begin() + batch.firstInstance,
+                       instances.begin() + batch.firstInstance + batch.instanceCount);
+        if (!stagedBatches_.empty() && stagedBatches_.back().mesh == batch.mesh &&
+            stagedBatches_.back().translucent == batch.translucent) {
+            stagedBatches_.back().instanceCount += batch.instanceCount;
+        } else {
+            stagedBatches_.push_back({batch.mesh, first, batch.instanceCount, batch.translucent});
+        }
+    }
+}
+
+void Renderer3D::UploadInstances() {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    instanceCapacity_ = std::max(staged_.size(), instanceCapacity_);
+    // Fresh storage orphans last frame's, so the driver need not wait for draws still reading it.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(InstanceData)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staged_.size() * sizeof(InstanceData)),
+                    staged_.data());
+}
+
+}  // namespace engine

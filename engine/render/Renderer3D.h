@@ -1,0 +1,99 @@
+// Draws a 3D frame: sky gradient, lit and fogged meshes from a draw list, with per-frame counts.
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Gl.h"
+#include "engine/render/RenderResult.h"
+#include "engine/render/ShaderProgram.h"
+
+#include <glm/glm.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+/// The sun: parallel light from one direction plus a flat ambient term.
+struct DirectionalLight {
+    /// The way the light travels (from the sun towards the ground); need not be unit length.
+    glm::vec3 direction{0.35f, -1.0f, 0.45f};
+    /// Linear RGB, multiplied by intensity.
+    glm::vec3 colour{1.0f, 0.97f, 0.9f};
+    float intensity = 0.85f;
+    /// Linear RGB added to every face whatever its direction.
+    glm::vec3 ambient{0.38f, 0.42f, 0.5f};
+};
+
+/// Background drawn behind everything: blends from the horizon colour up to the top colour.
+struct SkyGradient {
+    glm::vec3 top{0.30f, 0.52f, 0.86f};
+    glm::vec3 horizon{0.76f, 0.85f, 0.95f};
+    /// Shape of the blend over elevation: below 1 the top colour comes in quickly; 1 is linear.
+    float curve = 0.6f;
+};
+
+/// Distance fog towards a colour, linear between two distances from the camera (units).
+struct DistanceFog {
+    bool enabled = true;
+    /// Usually the sky's horizon colour, so distant land melts into the sky.
+    glm::vec3 colour{0.76f, 0.85f, 0.95f};
+    float start = 150.0f;
+    float end = 900.0f;
+};
+
+/// Everything about a frame's look that is not geometry.
+struct SceneEnvironment {
+    DirectionalLight light;
+    SkyGradient sky;
+    DistanceFog fog;
+};
+
+/// What the last frame cost.
+struct FrameStats {
+    /// Every GL draw call, the sky pass included.
+    int drawCalls = 0;
+    /// Triangles submitted, instances and the sky's one triangle included.
+    std::size_t triangles = 0;
+    /// Mesh instances drawn.
+    std::size_t instances = 0;
+};
+
+/// Renders into the framebuffer that is bound when Render is called. Opaque batches are grouped by
+/// mesh so that every mesh is one instanced draw call; translucent batches follow in submission order
+/// with blending and without depth writes. Needs a current GL 3.3 core context for its whole life.
+class Renderer3D {
+  public:
+    /// Compiles the shaders; fails with the shader log if the driver rejects them.
+    static RenderResult<std::unique_ptr<Renderer3D>> Create();
+    ~Renderer3D();
+    Renderer3D(const Renderer3D&) = delete;
+    Renderer3D& operator=(const Renderer3D&) = delete;
+
+    /// Clears colour and depth of a width x height viewport, draws the sky, then the list.
+    void Render(const Camera& camera, const SceneEnvironment& environment, const DrawList& list, int width,
+                int height);
+    const FrameStats& Stats() const { return stats_; }
+
+  private:
+    Renderer3D(ShaderProgram scene, ShaderProgram sky);
+    void DrawSky(const glm::mat4& viewRotationProjection, const SkyGradient& sky);
+    void PrepareBatches(const DrawList& list);
+    void UploadInstances();
+
+    ShaderProgram sceneShader_;
+    ShaderProgram skyShader_;
+    GLuint skyVertexArray_ = 0;
+    GLuint instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    // Reused every frame so that rendering does not allocate once the sizes have settled.
+    std::vector<std::uint32_t> order_;
+    /// The list's instances regrouped in drawing order, and the runs over them.
+    std::vector<InstanceData> staged_;
+    std::vector<DrawBatch> stagedBatches_;
+    FrameStats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// GLSL 3.30 sources of the mesh and sky passes.
+#include "engine/render/SceneShaders.h"
+
+namespace engine::scene_shaders {
+
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 colour;
+layout(location = 3) in mat4 instanceModel;
+layout(location = 7) in vec4 instanceColour;
+
+uniform mat4 viewProjection;
+
+out vec3 worldPosition;
+out vec3 worldNormal;
+out vec4 albedo;
+
+void main() {
+    vec4 world = instanceModel * vec4(position, 1.0);
+    // The cofactor matrix is the inverse transpose up to the determinant, so normals stay
+    // perpendicular under non-uniform scale; the determinant's sign keeps mirrored ones outward.
+    mat3 m = mat3(instanceModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    float handedness = dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0;
+    worldPosition = world.xyz;
+    worldNormal = cofactor * normal * handedness;
+    albedo = colour * instanceColour;
+    gl_Position = viewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 330 core
+in vec3 worldPosition;
+in vec3 worldNormal;
+in vec4 albedo;
+
+uniform vec3 towardLight;
+uniform vec3 lightColour;
+uniform vec3 ambient;
+uniform vec3 cameraPosition;
+uniform vec3 fogColour;
+uniform float fogStart;
+uniform float fogEnd;
+uniform float fogAmount;
+
+out vec4 fragColour;
+
+void main() {
+    vec3 n = normalize(worldNormal);
+    vec3 lit = albedo.rgb * (ambient + lightColour * max(dot(n, towardLight), 0.0));
+    float distanceToCamera = length(worldPosition - cameraPosition);
+    float fog = fogAmount * clamp((distanceToCamera - fogStart) / max(fogEnd - fogStart, 1e-4), 0.0, 1.0);
+    fragColour = vec4(mix(lit, fogColour, fog), albedo.a);
+}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 ndc;
+
+void main() {
+    // One triangle that covers the whole screen: (-1,-1), (3,-1), (-1,3).
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    ndc = corner * 2.0 - 1.0;
+    gl_Position = vec4(ndc, 0.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 ndc;
+
+// Inverse of projection x the view's rotation alone: far-plane points come out as view directions.
+uniform mat4 inverseViewRotationProjection;
+uniform vec3 skyTop;
+uniform vec3 skyHorizon;
+uniform float skyCurve;
+
+out vec4 fragColour;
+
+void main() {
+    vec4 farPoint = inverseViewRotationProjection * vec4(ndc, 1.0, 1.0);
+    vec3 direction = normalize(farPoint.xyz / farPoint.w);
+    float t = pow(clamp(direction.y, 0.0, 1.0), skyCurve);
+    fragColour = vec4(mix(skyHorizon, skyTop, t), 1.0);
+}
+)";
+
+}  // namespace engine::scene_shaders

@@ -1,0 +1,87 @@
+// The offscreen SDL window and GL context behind GlTest.
+#include "GlTestContext.h"
+
+#include "engine/render/Gl.h"
+#include "engine/render/Screenshot.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine::test {
+namespace {
+
+struct SharedContext {
+    bool ready = false;
+    std::string error;
+};
+
+// Made once per process and deliberately never torn down: Mesa unloads its driver when the last
+// context goes, and the leak checker then reports the driver's internal allocations.
+const SharedContext& Context() {
+    static const SharedContext context = [] {
+        SharedContext made;
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            made.error = std::string("SDL video with the offscreen driver failed: ") + SDL_GetError();
+            return made;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_Window* window =
+            SDL_CreateWindow("render tests", 0, 0, kViewWidth, kViewHeight, SDL_WINDOW_OPENGL);
+        if (!window) {
+            made.error = std::string("cannot create an offscreen GL window: ") + SDL_GetError();
+            return made;
+        }
+        if (!SDL_GL_CreateContext(window)) {
+            made.error = std::string("cannot create a GL 3.3 core context: ") + SDL_GetError();
+            return made;
+        }
+        made.ready = true;
+        return made;
+    }();
+    return context;
+}
+
+}  // namespace
+
+void GlTest::SetUp() {
+    const SharedContext& context = Context();
+    ASSERT_TRUE(context.ready) << "render tests need an OpenGL 3.3 core context: " << context.error;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, kViewWidth, kViewHeight);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+Image GlTest::Capture() const {
+    return ReadFramebuffer(kViewWidth, kViewHeight);
+}
+
+glm::ivec4 ToBytes(const glm::vec4& colour) {
+    return glm::ivec4(glm::round(glm::clamp(colour, 0.0f, 1.0f) * 255.0f));
+}
+
+bool Near(glm::u8vec4 pixel, const glm::ivec4& expected, int tolerance) {
+    const glm::ivec4 difference = glm::abs(glm::ivec4(pixel) - expected);
+    return difference.r <= tolerance && difference.g <= tolerance && difference.b <= tolerance &&
+           difference.a <= tolerance;
+}
+
+std::string Describe(glm::u8vec4 pixel) {
+    char text[32];
+    std::snprintf(text, sizeof text, "(%d, %d, %d, %d)", pixel.r, pixel.g, pixel.b, pixel.a);
+    return text;
+}
+
+}  // namespace engine::test
+
+// Mesa's software rasteriser keeps compiler and state caches it never frees; they are not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\n";
+}
