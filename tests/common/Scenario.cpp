@@ -1,0 +1,59 @@
+// In-process scenario runs through the headless runner.
+#include "tests/common/Scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+
+namespace quentest {
+
+ScenarioResult RunScenario(const ScenarioSpec& spec) {
+    engine::Log::Clear();
+    engine::Log::SetEcho(false);
+    const std::string scriptFile = FreshDataDir() + ".script";
+    std::ofstream(scriptFile) << spec.script;
+    engine::RunnerOptions options;
+    options.scene = spec.scene;
+    options.seconds = spec.seconds;
+    options.scriptFile = scriptFile;
+    options.dataDir = spec.dataDir;
+    options.developmentBuild = spec.developmentBuild;
+    options.seed = spec.seed;
+    engine::HeadlessRunner runner(options);
+    engine::RunReport report;
+    ScenarioResult result;
+    result.ok = runner.Run(report);
+    result.error = report.error;
+    result.dump = runner.DumpDocument(report);
+    std::filesystem::remove(scriptFile);
+    return result;
+}
+
+std::string FreshDataDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(info ? info->test_suite_name() : "suite") + "." + (info ? info->name() : "test");
+    static int counter = 0;
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("quen-" + std::to_string(::getpid()) + "-" + name + "-" + std::to_string(++counter));
+    std::filesystem::remove_all(dir);
+    return dir.string();
+}
+
+bool DumpLogged(const engine::Json& dump, const std::string& text, const std::string& level) {
+    static const std::vector<std::string> order = {"info", "warning", "error"};
+    const auto rank = [](const std::string& l) { return std::find(order.begin(), order.end(), l) - order.begin(); };
+    for (const auto& line : dump["log"]) {
+        if (rank(line["level"].get<std::string>()) >= rank(level) &&
+            line["text"].get<std::string>().find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace quentest
