@@ -1,0 +1,51 @@
+// The runner's input commands go through the event system and the input layer like real play.
+#include <gtest/gtest.h>
+
+#include "engine/app/HeadlessRunner.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+
+namespace quentest {
+namespace {
+
+using namespace engine;
+
+/// Counts clicks, frames with Space down, and the last Horizontal value read.
+class Tally : public Behaviour {
+public:
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::Space)) ++spaceFrames;
+        horizontal = Input::GetAxis("Horizontal");
+    }
+    void Bump() { ++bumps; }
+    static void Reflect(TypeBuilder<Tally>& t) {
+        t.Field("bumps", &Tally::bumps).Field("spaceFrames", &Tally::spaceFrames).Field("horizontal", &Tally::horizontal);
+        t.Method("Bump", &Tally::Bump);
+    }
+    int bumps = 0;
+    int spaceFrames = 0;
+    float horizontal = 0;
+};
+QUEN_REGISTER(Tally, Behaviour);
+
+TEST(RunnerInputTest, ClicksTapsKeysAndAxesReachTheGame) {
+    Log::SetEcho(false);
+    RunnerOptions options;
+    options.assetsDir = QUEN_APP_FIXTURES "/assets";
+    options.scene = "ui";
+    options.seconds = 1;
+    options.scriptFile = QUEN_APP_FIXTURES "/ui.script";
+    HeadlessRunner runner(options);
+    RunReport report;
+    ASSERT_TRUE(runner.Run(report)) << report.error;
+    EXPECT_EQ(report.fields["Counter/Tally.bumps"], 2);
+    EXPECT_EQ(report.fields["Counter/Tally.spaceFrames"], 1);
+    EXPECT_FLOAT_EQ(report.fields["Counter/Tally.horizontal"].get<float>(), 0.5f);
+    Assets::SetRoot(QUEN_APP_FIXTURES "/../../../../assets");
+}
+
+}  // namespace
+}  // namespace quentest
