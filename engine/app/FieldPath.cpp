@@ -47,7 +47,8 @@ bool ParseFieldAddress(const std::string& text, FieldAddress& out, std::string& 
     for (char c : rest) {
         if (c == '.' || c == '[') {
             if (!current.empty()) parts.push_back(current);
-            current = c == '[' ? "[" : "";
+            current.clear();
+            if (c == '[') current.push_back('[');
         } else if (c == ']') {
             parts.push_back(current + "]");
             current.clear();

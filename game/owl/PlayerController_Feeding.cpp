@@ -1,0 +1,8 @@
+// PlayerController: the eat and drink prompt.
+#include "game/owl/PlayerController.h"
+
+namespace game {
+
+void PlayerController::AnimalEvents() {}
+
+}  // namespace game
