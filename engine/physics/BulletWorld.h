@@ -1,0 +1,51 @@
+// Bullet's dynamics world as this engine sets it up: pair rules, trigger handling and layer checks.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// Decides which broadphase pairs exist, from the proxies' roles alone (see proxy_role): never a body with
+/// itself; with a trigger on either side, a body on at least one side; otherwise a dynamic body.
+class PairRules final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+};
+
+/// Owns the Bullet objects of one world. Triggers never reach Bullet's narrowphase (the near callback and
+/// the compound child callback keep them out); the physics system confirms their overlaps itself.
+class BulletWorld {
+public:
+    BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    btDiscreteDynamicsWorld& world() { return world_; }
+    btCollisionDispatcher& dispatcher() { return dispatcher_; }
+
+    /// Adds a static solid collider; pairs are found at once.
+    void AddObject(btCollisionObject& object);
+    /// Puts a static trigger in the broadphase only: Bullet's per-step work over its world's objects never
+    /// sees it, while pairs, ray casts and overlap tests do.
+    void AddTrigger(btCollisionObject& object);
+    /// Adds a body with its own gravity (zero when it ignores gravity).
+    void AddBody(btRigidBody& body, const Vector3& gravity, int role, int bodyId);
+    /// Takes out anything added here.
+    void Remove(btCollisionObject& object);
+    /// After the object's shape was replaced: drops cached collision algorithms, keeps its pairs.
+    void ShapeReplaced(btCollisionObject& object);
+    /// After the object's pose or shape changed: new bounds for the broadphase.
+    void Moved(btCollisionObject& object);
+
+private:
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    PairRules rules_;
+    btDiscreteDynamicsWorld world_;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+// The physics of one world: its colliders and bodies in Bullet, the fixed step and the calls after it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/physics/Physics.h"
+
+class btCollisionObject;
+class btCollisionShape;
+
+namespace engine {
+
+class BulletWorld;
+class Collider;
+class Component;
+class ContactTracker;
+class Rigidbody;
+class TriggerTracker;
+struct BodyRecord;
+struct ColliderRecord;
+struct Frame;
+struct WorldShape;
+
+/// Made on demand per world by the first enabled collider or body. Each fixed step, after FixedUpdate:
+///  1. bodies and static colliders whose transforms were written since take their new poses (teleports;
+///     kinematic bodies move this way);
+///  2. Bullet steps once;
+///  3. awake dynamic bodies write their poses back to their transforms;
+///  4. trigger overlaps are confirmed exactly; OnTriggerEnter/Stay/Exit go out, then OnCollisionEnter.
+/// Work per step grows with the bodies and with the pairs the broadphase finds, plus a version check per
+/// static collider.
+class PhysicsSystem final : public System {
+public:
+    PhysicsSystem();
+    ~PhysicsSystem() override;
+    PhysicsSystem(const PhysicsSystem&) = delete;
+    PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+    /// The physics of the component's world.
+    static PhysicsSystem& Of(const Component& component);
+
+    void FixedStep(float dt) override;
+
+    // ---- for the components
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    /// A dimension or the centre changed.
+    void Reshape(Collider& collider);
+    /// The trigger flag changed.
+    void ChangeRole(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    /// Mass, drag, gravity, constraints or the kinematic flag changed.
+    void Reconfigure(Rigidbody& body);
+
+    // ---- queries (see Physics)
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
+                 QueryTriggers triggers, RaycastHit& hit);
+    void OverlapSphere(const Vector3& center, float radius, uint32_t layerMask, QueryTriggers triggers,
+                       std::vector<Collider*>& out);
+
+private:
+    // Registration (PhysicsSystem.cpp).
+    BodyRecord* FindOwner(const Collider& collider) const;
+    void Attach(ColliderRecord& record, BodyRecord* owner);
+    void Detach(ColliderRecord& record);
+    void RebuildCompound(BodyRecord& body);
+    void ApplySettings(BodyRecord& body);
+    void AddToWorld(BodyRecord& body);
+    std::unique_ptr<btCollisionShape> RebuildShape(ColliderRecord& record, const Vector3& scale);
+    std::unique_ptr<btCollisionShape> PlaceOwnObject(ColliderRecord& record);
+    /// Where a body's collider sits in the body's (unscaled) frame, with its lossy scale.
+    static Frame PartFrame(const BodyRecord& body, const ColliderRecord& part);
+
+    // The step (PhysicsSystem_Step.cpp).
+    void SyncBody(BodyRecord& body);
+    void SyncOwnObject(ColliderRecord& record);
+    void WriteBack(BodyRecord& body);
+    void CollectTriggerPairs();
+    void CollectContacts();
+
+    /// Places a body's parts' probes and world shapes where the body now is.
+    static void PlaceParts(BodyRecord& body);
+
+    // Geometry questions (PhysicsSystem_Queries.cpp).
+    bool Overlapping(const WorldShape& a, btCollisionObject& objectA, const WorldShape& b, btCollisionObject& objectB);
+
+    std::unique_ptr<BulletWorld> bullet_;
+    std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;
+    /// Colliders without a body, each with a Bullet object of its own: they move only when game code moves them.
+    std::vector<ColliderRecord*> statics_;
+    std::unique_ptr<TriggerTracker> triggers_;
+    std::unique_ptr<ContactTracker> contacts_;
+    std::vector<const btCollisionObject*> queryScratch_;
+    int lastBodyId_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+// The fixed step: taking game code's moves, stepping Bullet, writing poses back, and the callbacks.
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Frame.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsRecords.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeFactory.h"
+#include "engine/physics/TriggerTracker.h"
+
+namespace engine {
+namespace {
+
+// How many pairs ahead of the one being looked at to start loading proxies.
+constexpr int kPrefetchAhead = 8;
+
+// The trigger rule: a trigger on one side, a body on at least one side, and not both parts of one body.
+bool TriggerPairCounts(const ColliderRecord& a, const ColliderRecord& b) {
+    return (a.trigger || b.trigger) && (a.body || b.body) && a.body != b.body;
+}
+
+Vector3 StepStartVelocity(const btCollisionObject& object) {
+    const BodyRecord* body = AsBodyRecord(object);
+    return body ? body->stepStartVelocity : Vector3(0);
+}
+
+}  // namespace
+
+void PhysicsSystem::FixedStep(float dt) {
+    for (const auto& body : bodies_) SyncBody(*body);
+    for (ColliderRecord* record : statics_) SyncOwnObject(*record);
+    bullet_->world().stepSimulation(dt, 0);
+    for (const auto& body : bodies_) WriteBack(*body);
+    CollectTriggerPairs();
+    CollectContacts();
+    // Calls last: they may enable, disable or destroy anything.
+    triggers_->Dispatch();
+    contacts_->Dispatch();
+}
+
+void PhysicsSystem::SyncBody(BodyRecord& b) {
+    const Transform& transform = *b.transform;
+    const uint64_t version = transform.version();
+    bool moved = false;
+    if (version != b.poseVersion) {
+        // Game code wrote the transform: a kinematic body moves there (Bullet works out its velocity from
+        // the move), a dynamic one is teleported and keeps its velocity.
+        const Frame frame = ComposeFrame(transform);
+        const btTransform pose = ToBullet(frame.position, frame.rotation);
+        b.body->setWorldTransform(pose);
+        if (!b.kinematic) {
+            b.body->setInterpolationWorldTransform(pose);
+            b.body->activate(true);
+        }
+        b.poseVersion = version;
+        moved = true;
+        if (frame.scale != b.scale) {
+            b.scale = frame.scale;
+            for (ColliderRecord* part : b.parts) part->placementDirty = true;
+        }
+    }
+    bool rebuild = false;
+    for (ColliderRecord* part : b.parts) {
+        const uint64_t chain = part->transform->version() - version;
+        if (!part->placementDirty && chain == part->poseVersion) continue;
+        const Frame frame = PartFrame(b, *part);
+        if (frame.scale != part->builtScale) {
+            rebuild = true;
+            continue;
+        }
+        part->local = PlaceShape(part->spec, frame);
+        part->poseVersion = chain;
+        part->placementDirty = false;
+        b.compound->updateChildTransform(part->childIndex, part->local, true);
+        moved = true;
+        b.body->activate(true);
+    }
+    if (rebuild) {
+        RebuildCompound(b);
+    } else if (moved) {
+        PlaceParts(b);
+    }
+    b.stepStartVelocity = ToEngine(b.body->getLinearVelocity());
+}
+
+void PhysicsSystem::SyncOwnObject(ColliderRecord& r) {
+    const uint64_t version = r.transform->version();
+    if (version == r.poseVersion) return;
+    r.poseVersion = version;
+    if (const std::unique_ptr<btCollisionShape> retired = PlaceOwnObject(r)) {
+        bullet_->ShapeReplaced(r.collisionObject);
+    } else {
+        bullet_->Moved(r.collisionObject);
+    }
+}
+
+void PhysicsSystem::WriteBack(BodyRecord& b) {
+    if (b.kinematic || !b.body->isActive()) return;
+    const btTransform& pose = b.body->getWorldTransform();
+    Transform& transform = *b.transform;
+    transform.SetPosition(ToEngine(pose.getOrigin()));
+    transform.SetRotation(ToEngine(pose.getRotation()));
+    b.poseVersion = transform.version();
+    PlaceParts(b);
+    // Bullet computed the bounds before moving the body; queries until the next step need the new ones.
+    bullet_->Moved(*b.body);
+}
+
+void PhysicsSystem::CollectTriggerPairs() {
+    const btBroadphasePairArray& pairs = bullet_->world().getPairCache()->getOverlappingPairArray();
+    const int count = pairs.size();
+    for (int i = 0; i < count; ++i) {
+        // The pairs lie in one array but their proxies are scattered: ask for them well ahead.
+        if (i + kPrefetchAhead < count) {
+            __builtin_prefetch(pairs[i + kPrefetchAhead].m_pProxy0);
+            __builtin_prefetch(pairs[i + kPrefetchAhead].m_pProxy1);
+        }
+        const btBroadphasePair& pair = pairs[i];
+        const int roles = pair.m_pProxy0->m_collisionFilterGroup | pair.m_pProxy1->m_collisionFilterGroup;
+        if (!(roles & (proxy_role::kTrigger | proxy_role::kHasTriggers))) continue;
+        const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        // Broadphase pairs are only candidates (bounds are padded and go stale); confirm each exactly, and
+        // read the layers (which game code may change at any time) only for real overlaps.
+        ForEachPart(a, [&](ColliderRecord& partA) {
+            ForEachPart(b, [&](ColliderRecord& partB) {
+                if (TriggerPairCounts(partA, partB) &&
+                    Overlapping(partA.world, partA.collisionObject, partB.world, partB.collisionObject) &&
+                    Physics::LayersCollide(partA.object->layer, partB.object->layer)) {
+                    triggers_->Found(partA, partB);
+                }
+            });
+        });
+    }
+    triggers_->Settle();
+}
+
+void PhysicsSystem::CollectContacts() {
+    btCollisionDispatcher& dispatcher = bullet_->dispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        const int count = manifold.getNumContacts();
+        if (count == 0) continue;
+        const btCollisionObject& objectA = *manifold.getBody0();
+        const btCollisionObject& objectB = *manifold.getBody1();
+        const btManifoldPoint& first = manifold.getContactPoint(0);
+        ColliderRecord* a = PartOf(objectA, first.m_index0);
+        ColliderRecord* b = PartOf(objectB, first.m_index1);
+        if (!a || !b) continue;
+        ContactReport report;
+        report.first = a;
+        report.second = b;
+        for (int k = 0; k < count; ++k) {
+            const btManifoldPoint& point = manifold.getContactPoint(k);
+            // Bullet's normal points from B to A: the impulse on A is along it.
+            report.impulseOnFirst += ToEngine(point.m_normalWorldOnB) * point.getAppliedImpulse();
+            report.normalOnFirst += ToEngine(point.m_normalWorldOnB);
+            report.pointSum += ToEngine(point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
+            report.touching = report.touching || point.getDistance() <= 0 || point.getAppliedImpulse() > 0;
+        }
+        report.points = count;
+        report.relativeVelocity = StepStartVelocity(objectB) - StepStartVelocity(objectA);
+        contacts_->Found(report);
+    }
+    contacts_->Settle();
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+// Turning collider settings and object scale into Bullet shapes and exact world shapes.
+#include "engine/physics/ShapeFactory.h"
+
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/Terrain.h"
+#include "engine/physics/TerrainCollider.h"
+
+namespace engine {
+namespace {
+
+// Bullet misbehaves with shapes of no size; this is far below anything the game builds.
+constexpr float kSmallest = 1e-4f;
+// Bullet's usual box margin, kept inside the box's extents.
+constexpr float kBoxMargin = 0.04f;
+
+float ScaledRadius(float radius, const Vector3& scale) { return std::max(kSmallest, radius * LargestAxis(scale)); }
+
+BuiltShape Sphere(const SphereCollider& sphere, const Vector3& scale) {
+    BuiltShape built;
+    built.spec.kind = WorldShape::Kind::Sphere;
+    built.spec.radius = ScaledRadius(sphere.radius(), scale);
+    built.shape = std::make_unique<btSphereShape>(built.spec.radius);
+    return built;
+}
+
+BuiltShape Capsule(const CapsuleCollider& capsule, const Vector3& scale) {
+    BuiltShape built;
+    ShapeSpec& spec = built.spec;
+    spec.kind = WorldShape::Kind::Capsule;
+    spec.radius = ScaledRadius(capsule.radius(), scale);
+    const float straight = std::max(0.0f, capsule.height() * LargestAxis(scale) - 2 * spec.radius);
+    spec.halfSegment = 0.5f * straight;
+    spec.axis = static_cast<int>(capsule.direction());
+    switch (spec.axis) {
+        case 0:
+            built.shape = std::make_unique<btCapsuleShapeX>(spec.radius, straight);
+            break;
+        case 2:
+            built.shape = std::make_unique<btCapsuleShapeZ>(spec.radius, straight);
+            break;
+        default:
+            built.shape = std::make_unique<btCapsuleShape>(spec.radius, straight);
+            break;
+    }
+    return built;
+}
+
+BuiltShape Box(const BoxCollider& box, const Vector3& scale) {
+    BuiltShape built;
+    built.spec.kind = WorldShape::Kind::Box;
+    const Vector3 half = glm::max(Vector3(kSmallest), glm::abs(box.size() * scale) * 0.5f);
+    built.spec.halfExtents = half;
+    auto shape = std::make_unique<btBoxShape>(ToBullet(half));
+    shape->setMargin(std::min(kBoxMargin, 0.5f * std::min(half.x, std::min(half.y, half.z))));
+    built.shape = std::move(shape);
+    return built;
+}
+
+BuiltShape TerrainField(const TerrainCollider& collider) {
+    BuiltShape built;
+    built.spec.turnsWithObject = false;
+    built.spec.offset = collider.center();
+    Terrain* terrain = collider.terrain();
+    if (!terrain) {
+        Log::Error(collider.object().Path() + ": TerrainCollider needs a Terrain on the same object");
+    } else {
+        terrain->EnsureLoaded();
+    }
+    if (!terrain || !terrain->HasHeights()) {
+        built.shape = std::make_unique<btEmptyShape>();
+        return built;
+    }
+    built.spec.kind = WorldShape::Kind::Other;
+    // Bullet centres a height field on its bounds.
+    const float half = 0.5f * terrain->worldSize();
+    built.spec.offset += terrain->origin + Vector3(half, 0.5f * (terrain->minHeight() + terrain->maxHeight()), half);
+    // Bullet reads the terrain's own heights; the Terrain rebuilds this shape whenever they are replaced.
+    auto field = std::make_unique<btHeightfieldTerrainShape>(terrain->resolution, terrain->resolution,
+                                                             terrain->heights.data(), terrain->minHeight(),
+                                                             terrain->maxHeight(), 1, false);
+    field->setUseDiamondSubdivision(true);
+    field->setLocalScaling(btVector3(terrain->cellSize, 1, terrain->cellSize));
+    field->buildAccelerator();
+    built.shape = std::move(field);
+    return built;
+}
+
+}  // namespace
+
+BuiltShape BuildShape(const Collider& collider, const Vector3& scale) {
+    BuiltShape built;
+    switch (collider.kind()) {
+        case ColliderKind::Sphere:
+            built = Sphere(static_cast<const SphereCollider&>(collider), scale);
+            break;
+        case ColliderKind::Capsule:
+            built = Capsule(static_cast<const CapsuleCollider&>(collider), scale);
+            break;
+        case ColliderKind::Box:
+            built = Box(static_cast<const BoxCollider&>(collider), scale);
+            break;
+        case ColliderKind::Terrain:
+            return TerrainField(static_cast<const TerrainCollider&>(collider));
+    }
+    built.spec.offset = collider.center() * scale;
+    return built;
+}
+
+btTransform PlaceShape(const ShapeSpec& spec, const Frame& objectFrame) {
+    if (!spec.turnsWithObject) return btTransform(btQuaternion::getIdentity(), ToBullet(objectFrame.position + spec.offset));
+    return ToBullet(objectFrame.position + objectFrame.rotation * spec.offset, objectFrame.rotation);
+}
+
+WorldShape DescribeShape(const ShapeSpec& spec, const btCollisionShape& shape, const btTransform& frame) {
+    const Vector3 origin = ToEngine(frame.getOrigin());
+    const btMatrix3x3& basis = frame.getBasis();
+    switch (spec.kind) {
+        case WorldShape::Kind::Sphere:
+            return SphereShape(origin, spec.radius);
+        case WorldShape::Kind::Capsule: {
+            const Vector3 half = ToEngine(basis.getColumn(spec.axis)) * spec.halfSegment;
+            return CapsuleShape(origin - half, origin + half, spec.radius);
+        }
+        case WorldShape::Kind::Box: {
+            const glm::mat3 axes(ToEngine(basis.getColumn(0)), ToEngine(basis.getColumn(1)), ToEngine(basis.getColumn(2)));
+            return BoxShape(origin, axes, spec.halfExtents);
+        }
+        case WorldShape::Kind::Other: {
+            btVector3 min, max;
+            shape.getAabb(frame, min, max);
+            return BoundsOnlyShape(ToEngine(min), ToEngine(max));
+        }
+        case WorldShape::Kind::Empty:
+            break;
+    }
+    return WorldShape{};
+}
+
+}  // namespace engine

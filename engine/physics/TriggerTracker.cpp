@@ -1,0 +1,64 @@
+// Working out and sending trigger calls.
+#include "engine/physics/TriggerTracker.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+void TriggerTracker::Settle() {
+    std::sort(found_.begin(), found_.end(), [](const ColliderPair& a, const ColliderPair& b) { return a.key < b.key; });
+    calls_.clear();
+    // Both lists are sorted: one walk gives every pair's call in key order.
+    size_t was = 0;
+    size_t now = 0;
+    while (was < overlapping_.size() || now < found_.size()) {
+        if (now == found_.size() || (was < overlapping_.size() && overlapping_[was].key < found_[now].key)) {
+            calls_.push_back({Phase::Exit, overlapping_[was++]});
+        } else if (was == overlapping_.size() || found_[now].key < overlapping_[was].key) {
+            calls_.push_back({Phase::Enter, found_[now++]});
+        } else {
+            calls_.push_back({Phase::Stay, found_[now++]});
+            ++was;
+        }
+    }
+    overlapping_.swap(found_);
+    found_.clear();
+}
+
+void TriggerTracker::Dispatch() {
+    guard_.Begin();
+    for (const Call& call : calls_) {
+        if (guard_.Skips(call.pair)) continue;
+        Send(call.phase, *call.pair.first, *call.pair.second);
+        if (guard_.Skips(call.pair)) continue;
+        Send(call.phase, *call.pair.second, *call.pair.first);
+    }
+    guard_.End();
+    calls_.clear();
+}
+
+void TriggerTracker::Forget(const ColliderRecord& collider) {
+    std::erase_if(overlapping_, [&](const ColliderPair& p) { return p.Involves(&collider); });
+    guard_.Gone(&collider);
+}
+
+void TriggerTracker::Send(Phase phase, const ColliderRecord& self, const ColliderRecord& otherRecord) {
+    Collider& other = *otherRecord.collider;
+    ForEachReceiver(self, [&](Behaviour& b) {
+        switch (phase) {
+            case Phase::Enter:
+                b.OnTriggerEnter(other);
+                break;
+            case Phase::Stay:
+                b.OnTriggerStay(other);
+                break;
+            case Phase::Exit:
+                b.OnTriggerExit(other);
+                break;
+        }
+    });
+}
+
+}  // namespace engine

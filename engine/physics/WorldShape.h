@@ -1,0 +1,36 @@
+// World-space geometry of a collider, and exact overlap tests between the simple kinds.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// A collider's shape where it is now. Spheres, capsules and boxes are described exactly; anything else
+/// (terrain) only by its bounds, and overlap questions about it go to Bullet.
+struct WorldShape {
+    enum class Kind { Sphere, Capsule, Box, Other, Empty };
+    Kind kind = Kind::Empty;
+    /// Sphere and box: the centre. Capsule: the two ends of the inner segment.
+    Vector3 a{0};
+    Vector3 b{0};
+    /// Sphere and capsule.
+    float radius = 0;
+    /// Box: unit axes (columns) and half the edge lengths along them.
+    glm::mat3 axes{1};
+    Vector3 halfExtents{0};
+    /// World bounds.
+    Vector3 min{0};
+    Vector3 max{0};
+};
+
+enum class OverlapAnswer { No, Yes, AskBullet };
+
+/// Whether the two shapes intersect (touching is not enough).
+OverlapAnswer TestOverlap(const WorldShape& first, const WorldShape& second);
+
+WorldShape SphereShape(const Vector3& centre, float radius);
+WorldShape CapsuleShape(const Vector3& end0, const Vector3& end1, float radius);
+WorldShape BoxShape(const Vector3& centre, const glm::mat3& axes, const Vector3& halfExtents);
+WorldShape BoundsOnlyShape(const Vector3& min, const Vector3& max);
+
+}  // namespace engine
