@@ -1,13 +1,6 @@
 // The "wander" workload: kinematic animals with trigger sensors roaming a flat ground, run as behaviours
 // in a world with the engine's frame loop. The same workload runs on another engine for comparison, so
 // its numbers (sizes, speeds, seed, frame counts) are fixed.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <cmath>
-#include <cstdint>
-#include <string>
-
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -16,6 +9,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace {
 
@@ -116,6 +116,6 @@ void Wander(benchmark::State& state) {
     state.counters["exits"] = static_cast<double>(gTally.exits);
     state.counters["near_per_frame"] = static_cast<double>(gTally.nearPoint) / kMeasuredFrames;
 }
-BENCHMARK(Wander)->Arg(100)->Arg(1000)->Arg(2000)->Arg(3000)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Wander)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

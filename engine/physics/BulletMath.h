@@ -1,9 +1,9 @@
 // Conversions between the engine's glm types and Bullet's.
 #pragma once
 
-#include <LinearMath/btTransform.h>
-
 #include "engine/core/Math.h"
+
+#include <LinearMath/btTransform.h>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // Bullet's dynamics world as this engine sets it up: pair rules, trigger handling and layer checks.
 #pragma once
 
-#include <btBulletDynamicsCommon.h>
-
 #include "engine/core/Math.h"
+
+#include <btBulletDynamicsCommon.h>
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 // Base of every collider: the trigger flag, the centre offset and the link to the world's physics.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
+
+#include <cstdint>
 
 namespace engine {
 
@@ -16,8 +16,9 @@ enum class ColliderKind { Sphere, Capsule, Box, Terrain };
 
 /// A shape that physics collides, triggers and casts rays against; it follows its object's transform.
 /// It belongs to the Rigidbody on its object or, failing that, on the nearest ancestor; without one it
-/// is static. Disabling it (or its object) forgets its contacts without exit calls. Changes made through
-/// the setters take effect at once.
+/// is static. Trigger and collision calls go to every behaviour (enabled or not) of its object and, for a
+/// collider on a child of its body, of the body's object too. Disabling it (or its object) forgets its
+/// contacts without exit calls. Changes made through the setters take effect at once.
 class Collider : public Behaviour {
 public:
     Collider() = default;

@@ -2,12 +2,12 @@
 // receives a collider's calls.
 #pragma once
 
+#include "engine/core/Object.h"
+#include "engine/physics/PhysicsRecords.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
-
-#include "engine/core/Object.h"
-#include "engine/physics/PhysicsRecords.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 // Working out and sending collision-enter calls.
 #include "engine/physics/ContactTracker.h"
 
-#include <algorithm>
-
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+
+#include <algorithm>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 // Which solid pairs touch from one step to the next, and the collision-enter calls for new contacts.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Math.h"
 #include "engine/physics/ColliderPair.h"
+
+#include <vector>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // Composing local transform values up a hierarchy without building matrices.
 #include "engine/physics/Frame.h"
 
-#include <cmath>
-
 #include "engine/core/Transform.h"
+
+#include <cmath>
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 // The static query entry points and the process-wide layer collision matrix.
 #include "engine/physics/Physics.h"
 
-#include <array>
-
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+
+#include <array>
 
 namespace engine {
 namespace {

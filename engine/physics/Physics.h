@@ -1,12 +1,12 @@
 // Physics queries on the current world (ray casts, overlap tests) and the layer collision matrix.
 #pragma once
 
+#include "engine/core/Math.h"
+#include "engine/core/Project.h"
+
 #include <cstdint>
 #include <limits>
 #include <vector>
-
-#include "engine/core/Math.h"
-#include "engine/core/Project.h"
 
 namespace engine {
 

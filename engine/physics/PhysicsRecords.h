@@ -1,16 +1,16 @@
 // What the physics system keeps for each enabled collider and body (internal to engine/physics).
 #pragma once
 
+#include "engine/core/Math.h"
+#include "engine/physics/ShapeFactory.h"
+#include "engine/physics/WorldShape.h"
+
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
-
-#include "engine/core/Math.h"
-#include "engine/physics/ShapeFactory.h"
-#include "engine/physics/WorldShape.h"
 
 namespace engine {
 
@@ -53,7 +53,7 @@ struct ColliderRecord {
     /// The collider's trigger flag as it was when attached.
     bool trigger = false;
     std::unique_ptr<btCollisionShape> shape;
-    ShapeSpec spec;
+    ShapeForm form;
     /// Where the shape is now; kept up to date whenever its Bullet pose changes.
     WorldShape world;
     /// The scale the shape was built for, and whether the collider's settings changed since.

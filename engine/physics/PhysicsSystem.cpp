@@ -1,10 +1,6 @@
 // Colliders and bodies joining and leaving the world's physics, and what their settings mean to Bullet.
 #include "engine/physics/PhysicsSystem.h"
 
-#include <algorithm>
-#include <cassert>
-#include <cmath>
-
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -17,6 +13,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeFactory.h"
 #include "engine/physics/TriggerTracker.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -193,7 +193,7 @@ std::unique_ptr<btCollisionShape> PhysicsSystem::RebuildShape(ColliderRecord& r,
     std::unique_ptr<btCollisionShape> retired = std::move(r.shape);
     BuiltShape built = BuildShape(*r.collider, scale);
     r.shape = std::move(built.shape);
-    r.spec = built.spec;
+    r.form = built.form;
     r.shape->setUserPointer(&r);
     r.collisionObject.setCollisionShape(r.shape.get());
     r.builtScale = scale;
@@ -205,9 +205,9 @@ std::unique_ptr<btCollisionShape> PhysicsSystem::PlaceOwnObject(ColliderRecord& 
     const Frame frame = ComposeFrame(*r.transform);
     std::unique_ptr<btCollisionShape> retired;
     if (r.shapeStale || frame.scale != r.builtScale) retired = RebuildShape(r, frame.scale);
-    const btTransform placed = PlaceShape(r.spec, frame);
+    const btTransform placed = PlaceShape(r.form, frame);
     r.collisionObject.setWorldTransform(placed);
-    r.world = DescribeShape(r.spec, *r.shape, placed);
+    r.world = DescribeShape(r.form, *r.shape, placed);
     return retired;
 }
 
@@ -232,11 +232,11 @@ void PhysicsSystem::Add(Rigidbody& rigidbody) {
     b.scale = frame.scale;
     b.poseVersion = b.transform->version();
     rigidbody.record_ = &b;
-    ApplySettings(b);
     if (!b.kinematic) {
         b.body->setLinearVelocity(ToBullet(rigidbody.velocity_));
         b.body->setAngularVelocity(ToBullet(rigidbody.angularVelocity_));
     }
+    ApplySettings(b);
     bodies_.push_back(std::move(record));
     AddToWorld(b);
     // Colliders already enabled below this object that have no nearer body now move with this one.
@@ -294,6 +294,8 @@ void PhysicsSystem::ApplySettings(BodyRecord& b) {
     body.setDamping(DampingFor(settings.drag()), DampingFor(settings.angularDrag()));
     body.setLinearFactor(Factors(settings.constraints(), RigidbodyConstraints::FreezePositionX));
     body.setAngularFactor(Factors(settings.constraints(), RigidbodyConstraints::FreezeRotationX));
+    body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
+    body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
     body.setGravity(ToBullet(GravityFor(b)));
     if (b.kinematic) {
         body.forceActivationState(DISABLE_DEACTIVATION);
@@ -310,11 +312,7 @@ void PhysicsSystem::AddToWorld(BodyRecord& b) {
 
 void PhysicsSystem::PlaceParts(BodyRecord& b) {
     const btTransform& pose = b.body->getWorldTransform();
-    for (ColliderRecord* part : b.parts) {
-        const btTransform frame = pose * part->local;
-        part->collisionObject.setWorldTransform(frame);
-        part->world = DescribeShape(part->spec, *part->shape, frame);
-    }
+    for (ColliderRecord* part : b.parts) part->world = DescribeShape(part->form, *part->shape, pose * part->local);
 }
 
 Frame PhysicsSystem::PartFrame(const BodyRecord& body, const ColliderRecord& part) {
@@ -331,7 +329,7 @@ void PhysicsSystem::RebuildCompound(BodyRecord& b) {
     for (ColliderRecord* part : b.parts) {
         const Frame frame = PartFrame(b, *part);
         if (part->shapeStale || frame.scale != part->builtScale) retired.push_back(RebuildShape(*part, frame.scale));
-        part->local = PlaceShape(part->spec, frame);
+        part->local = PlaceShape(part->form, frame);
         part->poseVersion = part->transform->version() - bodyVersion;
         part->placementDirty = false;
         compound->addChildShape(part->local, part->shape.get());
@@ -341,7 +339,7 @@ void PhysicsSystem::RebuildCompound(BodyRecord& b) {
     const std::unique_ptr<btCompoundShape> old = std::move(b.compound);
     b.compound = std::move(compound);
     ApplySettings(b);
-    ++b.poseRevision;
+    PlaceParts(b);
     if (!b.inWorld) return;
     if (b.body->getBroadphaseHandle()->m_collisionFilterGroup != RoleOf(b)) {
         // Gaining or losing all colliders or all triggers changes which pairs the body takes part in.

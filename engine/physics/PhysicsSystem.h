@@ -1,12 +1,12 @@
 // The physics of one world: its colliders and bodies in Bullet, the fixed step and the calls after it.
 #pragma once
 
+#include "engine/core/System.h"
+#include "engine/physics/Physics.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include "engine/core/System.h"
-#include "engine/physics/Physics.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -82,11 +82,16 @@ private:
     void CollectTriggerPairs();
     void CollectContacts();
 
-    /// Places a body's parts' probes and world shapes where the body now is.
+    /// Brings a body's parts' world shapes to where the body now is.
     static void PlaceParts(BodyRecord& body);
 
     // Geometry questions (PhysicsSystem_Queries.cpp).
-    bool Overlapping(const WorldShape& a, btCollisionObject& objectA, const WorldShape& b, btCollisionObject& objectB);
+    bool Overlapping(ColliderRecord& a, ColliderRecord& b);
+    bool Overlapping(const WorldShape& shape, btCollisionObject& probe, ColliderRecord& record);
+    /// Bullet's exact answer, for shapes our own tests do not cover.
+    bool Penetrating(btCollisionObject& a, btCollisionObject& b);
+    /// The collider's Bullet object, placed where the collider is (a body's parts only get placed on demand).
+    static btCollisionObject& Probe(ColliderRecord& record);
 
     std::unique_ptr<BulletWorld> bullet_;
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;

@@ -1,14 +1,15 @@
 // Geometry questions: exact overlaps, ray casts and sphere overlap queries.
-#include <algorithm>
-#include <cmath>
+#include "engine/physics/PhysicsSystem.h"
 
 #include "engine/core/Object.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsRecords.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/ShapeFactory.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -76,18 +77,24 @@ struct GatherObjects final : btBroadphaseAabbCallback {
 
 }  // namespace
 
-bool PhysicsSystem::Overlapping(const WorldShape& a, btCollisionObject& objectA, const WorldShape& b,
-                                btCollisionObject& objectB) {
-    switch (TestOverlap(a, b)) {
-        case OverlapAnswer::No:
-            return false;
-        case OverlapAnswer::Yes:
-            return true;
-        case OverlapAnswer::AskBullet:
-            break;
-    }
+btCollisionObject& PhysicsSystem::Probe(ColliderRecord& r) {
+    if (r.body) r.collisionObject.setWorldTransform(r.body->body->getWorldTransform() * r.local);
+    return r.collisionObject;
+}
+
+bool PhysicsSystem::Overlapping(ColliderRecord& a, ColliderRecord& b) {
+    const OverlapAnswer answer = TestOverlap(a.world, b.world);
+    return answer == OverlapAnswer::Yes || (answer == OverlapAnswer::AskBullet && Penetrating(Probe(a), Probe(b)));
+}
+
+bool PhysicsSystem::Overlapping(const WorldShape& shape, btCollisionObject& probe, ColliderRecord& r) {
+    const OverlapAnswer answer = TestOverlap(shape, r.world);
+    return answer == OverlapAnswer::Yes || (answer == OverlapAnswer::AskBullet && Penetrating(probe, Probe(r)));
+}
+
+bool PhysicsSystem::Penetrating(btCollisionObject& a, btCollisionObject& b) {
     AnyPenetration contact;
-    bullet_->world().contactPairTest(&objectA, &objectB, contact);
+    bullet_->world().contactPairTest(&a, &b, contact);
     return contact.found;
 }
 
@@ -122,7 +129,7 @@ void PhysicsSystem::OverlapSphere(const Vector3& center, float radius, uint32_t 
     bullet_->world().getBroadphase()->aabbTest(ToBullet(query.min), ToBullet(query.max), gather);
     for (const btCollisionObject* object : queryScratch_) {
         ForEachPart(*object, [&](ColliderRecord& r) {
-            if (Wanted(r, layerMask, triggers) && Overlapping(query, probe, r.world, r.collisionObject)) {
+            if (Wanted(r, layerMask, triggers) && Overlapping(query, probe, r)) {
                 out.push_back(r.collider);
             }
         });

@@ -1,25 +1,21 @@
 // The fixed step: taking game code's moves, stepping Bullet, writing poses back, and the callbacks.
-#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+#include "engine/physics/PhysicsSystem.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Frame.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsRecords.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeFactory.h"
 #include "engine/physics/TriggerTracker.h"
 
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+
 namespace engine {
 namespace {
-
-// How many pairs ahead of the one being looked at to start loading proxies.
-constexpr int kPrefetchAhead = 8;
 
 // The trigger rule: a trigger on one side, a body on at least one side, and not both parts of one body.
 bool TriggerPairCounts(const ColliderRecord& a, const ColliderRecord& b) {
@@ -75,7 +71,7 @@ void PhysicsSystem::SyncBody(BodyRecord& b) {
             rebuild = true;
             continue;
         }
-        part->local = PlaceShape(part->spec, frame);
+        part->local = PlaceShape(part->form, frame);
         part->poseVersion = chain;
         part->placementDirty = false;
         b.compound->updateChildTransform(part->childIndex, part->local, true);
@@ -115,13 +111,7 @@ void PhysicsSystem::WriteBack(BodyRecord& b) {
 
 void PhysicsSystem::CollectTriggerPairs() {
     const btBroadphasePairArray& pairs = bullet_->world().getPairCache()->getOverlappingPairArray();
-    const int count = pairs.size();
-    for (int i = 0; i < count; ++i) {
-        // The pairs lie in one array but their proxies are scattered: ask for them well ahead.
-        if (i + kPrefetchAhead < count) {
-            __builtin_prefetch(pairs[i + kPrefetchAhead].m_pProxy0);
-            __builtin_prefetch(pairs[i + kPrefetchAhead].m_pProxy1);
-        }
+    for (int i = 0; i < pairs.size(); ++i) {
         const btBroadphasePair& pair = pairs[i];
         const int roles = pair.m_pProxy0->m_collisionFilterGroup | pair.m_pProxy1->m_collisionFilterGroup;
         if (!(roles & (proxy_role::kTrigger | proxy_role::kHasTriggers))) continue;
@@ -132,7 +122,7 @@ void PhysicsSystem::CollectTriggerPairs() {
         ForEachPart(a, [&](ColliderRecord& partA) {
             ForEachPart(b, [&](ColliderRecord& partB) {
                 if (TriggerPairCounts(partA, partB) &&
-                    Overlapping(partA.world, partA.collisionObject, partB.world, partB.collisionObject) &&
+                    Overlapping(partA, partB) &&
                     Physics::LayersCollide(partA.object->layer, partB.object->layer)) {
                     triggers_->Found(partA, partB);
                 }

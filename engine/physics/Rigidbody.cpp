@@ -33,7 +33,8 @@ Vector3 Rigidbody::velocity() const { return record_ ? ToEngine(record_->body->g
 void Rigidbody::SetVelocity(const Vector3& velocity) {
     velocity_ = velocity;
     if (!record_ || isKinematic_) return;
-    record_->body->setLinearVelocity(ToBullet(velocity));
+    // Bullet's factors hold back forces, not velocities written directly: frozen axes are cleared here.
+    record_->body->setLinearVelocity(ToBullet(velocity) * record_->body->getLinearFactor());
     record_->body->activate(true);
 }
 
@@ -44,7 +45,7 @@ Vector3 Rigidbody::angularVelocity() const {
 void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
     angularVelocity_ = velocity;
     if (!record_ || isKinematic_) return;
-    record_->body->setAngularVelocity(ToBullet(velocity));
+    record_->body->setAngularVelocity(ToBullet(velocity) * record_->body->getAngularFactor());
     record_->body->activate(true);
 }
 

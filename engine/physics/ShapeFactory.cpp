@@ -1,11 +1,6 @@
 // Turning collider settings and object scale into Bullet shapes and exact world shapes.
 #include "engine/physics/ShapeFactory.h"
 
-#include <BulletCollision/CollisionShapes/btEmptyShape.h>
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
-
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,6 +9,11 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/Terrain.h"
 #include "engine/physics/TerrainCollider.h"
+
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -27,29 +27,29 @@ float ScaledRadius(float radius, const Vector3& scale) { return std::max(kSmalle
 
 BuiltShape Sphere(const SphereCollider& sphere, const Vector3& scale) {
     BuiltShape built;
-    built.spec.kind = WorldShape::Kind::Sphere;
-    built.spec.radius = ScaledRadius(sphere.radius(), scale);
-    built.shape = std::make_unique<btSphereShape>(built.spec.radius);
+    built.form.kind = WorldShape::Kind::Sphere;
+    built.form.radius = ScaledRadius(sphere.radius(), scale);
+    built.shape = std::make_unique<btSphereShape>(built.form.radius);
     return built;
 }
 
 BuiltShape Capsule(const CapsuleCollider& capsule, const Vector3& scale) {
     BuiltShape built;
-    ShapeSpec& spec = built.spec;
-    spec.kind = WorldShape::Kind::Capsule;
-    spec.radius = ScaledRadius(capsule.radius(), scale);
-    const float straight = std::max(0.0f, capsule.height() * LargestAxis(scale) - 2 * spec.radius);
-    spec.halfSegment = 0.5f * straight;
-    spec.axis = static_cast<int>(capsule.direction());
-    switch (spec.axis) {
+    ShapeForm& form = built.form;
+    form.kind = WorldShape::Kind::Capsule;
+    form.radius = ScaledRadius(capsule.radius(), scale);
+    const float straight = std::max(0.0f, capsule.height() * LargestAxis(scale) - 2 * form.radius);
+    form.halfSegment = 0.5f * straight;
+    form.axis = static_cast<int>(capsule.direction());
+    switch (form.axis) {
         case 0:
-            built.shape = std::make_unique<btCapsuleShapeX>(spec.radius, straight);
+            built.shape = std::make_unique<btCapsuleShapeX>(form.radius, straight);
             break;
         case 2:
-            built.shape = std::make_unique<btCapsuleShapeZ>(spec.radius, straight);
+            built.shape = std::make_unique<btCapsuleShapeZ>(form.radius, straight);
             break;
         default:
-            built.shape = std::make_unique<btCapsuleShape>(spec.radius, straight);
+            built.shape = std::make_unique<btCapsuleShape>(form.radius, straight);
             break;
     }
     return built;
@@ -57,9 +57,9 @@ BuiltShape Capsule(const CapsuleCollider& capsule, const Vector3& scale) {
 
 BuiltShape Box(const BoxCollider& box, const Vector3& scale) {
     BuiltShape built;
-    built.spec.kind = WorldShape::Kind::Box;
+    built.form.kind = WorldShape::Kind::Box;
     const Vector3 half = glm::max(Vector3(kSmallest), glm::abs(box.size() * scale) * 0.5f);
-    built.spec.halfExtents = half;
+    built.form.halfExtents = half;
     auto shape = std::make_unique<btBoxShape>(ToBullet(half));
     shape->setMargin(std::min(kBoxMargin, 0.5f * std::min(half.x, std::min(half.y, half.z))));
     built.shape = std::move(shape);
@@ -68,8 +68,8 @@ BuiltShape Box(const BoxCollider& box, const Vector3& scale) {
 
 BuiltShape TerrainField(const TerrainCollider& collider) {
     BuiltShape built;
-    built.spec.turnsWithObject = false;
-    built.spec.offset = collider.center();
+    built.form.turnsWithObject = false;
+    built.form.offset = collider.center();
     Terrain* terrain = collider.terrain();
     if (!terrain) {
         Log::Error(collider.object().Path() + ": TerrainCollider needs a Terrain on the same object");
@@ -80,10 +80,10 @@ BuiltShape TerrainField(const TerrainCollider& collider) {
         built.shape = std::make_unique<btEmptyShape>();
         return built;
     }
-    built.spec.kind = WorldShape::Kind::Other;
+    built.form.kind = WorldShape::Kind::Other;
     // Bullet centres a height field on its bounds.
     const float half = 0.5f * terrain->worldSize();
-    built.spec.offset += terrain->origin + Vector3(half, 0.5f * (terrain->minHeight() + terrain->maxHeight()), half);
+    built.form.offset += terrain->origin + Vector3(half, 0.5f * (terrain->minHeight() + terrain->maxHeight()), half);
     // Bullet reads the terrain's own heights; the Terrain rebuilds this shape whenever they are replaced.
     auto field = std::make_unique<btHeightfieldTerrainShape>(terrain->resolution, terrain->resolution,
                                                              terrain->heights.data(), terrain->minHeight(),
@@ -112,28 +112,28 @@ BuiltShape BuildShape(const Collider& collider, const Vector3& scale) {
         case ColliderKind::Terrain:
             return TerrainField(static_cast<const TerrainCollider&>(collider));
     }
-    built.spec.offset = collider.center() * scale;
+    built.form.offset = collider.center() * scale;
     return built;
 }
 
-btTransform PlaceShape(const ShapeSpec& spec, const Frame& objectFrame) {
-    if (!spec.turnsWithObject) return btTransform(btQuaternion::getIdentity(), ToBullet(objectFrame.position + spec.offset));
-    return ToBullet(objectFrame.position + objectFrame.rotation * spec.offset, objectFrame.rotation);
+btTransform PlaceShape(const ShapeForm& form, const Frame& objectFrame) {
+    if (!form.turnsWithObject) return btTransform(btQuaternion::getIdentity(), ToBullet(objectFrame.position + form.offset));
+    return ToBullet(objectFrame.position + objectFrame.rotation * form.offset, objectFrame.rotation);
 }
 
-WorldShape DescribeShape(const ShapeSpec& spec, const btCollisionShape& shape, const btTransform& frame) {
+WorldShape DescribeShape(const ShapeForm& form, const btCollisionShape& shape, const btTransform& frame) {
     const Vector3 origin = ToEngine(frame.getOrigin());
     const btMatrix3x3& basis = frame.getBasis();
-    switch (spec.kind) {
+    switch (form.kind) {
         case WorldShape::Kind::Sphere:
-            return SphereShape(origin, spec.radius);
+            return SphereShape(origin, form.radius);
         case WorldShape::Kind::Capsule: {
-            const Vector3 half = ToEngine(basis.getColumn(spec.axis)) * spec.halfSegment;
-            return CapsuleShape(origin - half, origin + half, spec.radius);
+            const Vector3 half = ToEngine(basis.getColumn(form.axis)) * form.halfSegment;
+            return CapsuleShape(origin - half, origin + half, form.radius);
         }
         case WorldShape::Kind::Box: {
             const glm::mat3 axes(ToEngine(basis.getColumn(0)), ToEngine(basis.getColumn(1)), ToEngine(basis.getColumn(2)));
-            return BoxShape(origin, axes, spec.halfExtents);
+            return BoxShape(origin, axes, form.halfExtents);
         }
         case WorldShape::Kind::Other: {
             btVector3 min, max;

@@ -1,19 +1,19 @@
 // Bullet shapes for colliders, and what is needed to place and describe them without the component.
 #pragma once
 
+#include "engine/physics/Frame.h"
+#include "engine/physics/WorldShape.h"
+
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
-
-#include "engine/physics/Frame.h"
-#include "engine/physics/WorldShape.h"
 
 namespace engine {
 
 class Collider;
 
 /// A collider's shape in its object's frame, as it was built (with the object's scale applied).
-struct ShapeSpec {
+struct ShapeForm {
     WorldShape::Kind kind = WorldShape::Kind::Empty;
     /// Sphere and capsule.
     float radius = 0;
@@ -30,15 +30,15 @@ struct ShapeSpec {
 
 struct BuiltShape {
     std::unique_ptr<btCollisionShape> shape;
-    ShapeSpec spec;
+    ShapeForm form;
 };
 
 /// A Bullet shape for the collider with its object's scale; an empty shape when there is nothing to collide
 /// with (a terrain without heights).
 BuiltShape BuildShape(const Collider& collider, const Vector3& scale);
 /// The frame Bullet needs for the shape (Bullet centres shapes on their frame) given the object's frame.
-btTransform PlaceShape(const ShapeSpec& spec, const Frame& objectFrame);
+btTransform PlaceShape(const ShapeForm& form, const Frame& objectFrame);
 /// The shape where `frame` (from PlaceShape) puts it.
-WorldShape DescribeShape(const ShapeSpec& spec, const btCollisionShape& shape, const btTransform& frame);
+WorldShape DescribeShape(const ShapeForm& form, const btCollisionShape& shape, const btTransform& frame);
 
 }  // namespace engine

@@ -1,18 +1,18 @@
 // Loading, checking and sampling the terrain's heights.
 #include "engine/physics/Terrain.h"
 
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/TerrainCollider.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-
-#include "engine/core/Assets.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Transform.h"
-#include "engine/physics/TerrainCollider.h"
 
 namespace engine {
 namespace {
@@ -126,12 +126,12 @@ float Terrain::SampleHeight(float worldX, float worldZ) const {
     const float h11 = at(row + 1, col + 1);
     float h;
     if ((row + col) % 2 == 0) {
-        // Split from (row, col) to (row + 1, col + 1).
-        h = u >= v ? h00 + u * (h01 - h00) + v * (h11 - h01) : h00 + v * (h10 - h00) + u * (h11 - h10);
-    } else {
-        // Split from (row, col + 1) to (row + 1, col).
+        // Split from (row, col + 1) to (row + 1, col), as Bullet splits these cells.
         h = u + v <= 1 ? h00 + u * (h01 - h00) + v * (h10 - h00)
                        : h11 + (1 - u) * (h10 - h11) + (1 - v) * (h01 - h11);
+    } else {
+        // Split from (row, col) to (row + 1, col + 1).
+        h = u >= v ? h00 + u * (h01 - h00) + v * (h11 - h01) : h00 + v * (h10 - h00) + u * (h11 - h10);
     }
     return corner.y + h;
 }

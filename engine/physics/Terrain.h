@@ -2,19 +2,21 @@
 // ray casts hit.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 
 /// A square grid of heights. Columns run along +x and rows along +z; sample (row 0, column 0) sits at the
 /// object's position plus `origin`, and every height is added to that corner's y. The object's rotation
 /// and scale are ignored. Each grid cell is two triangles: cells whose row + column is even are split
-/// along the diagonal from (row, col) to (row + 1, col + 1), the others along the other diagonal.
+/// along the diagonal from (row, col + 1) to (row + 1, col), the others from (row, col) to
+/// (row + 1, col + 1). This is how Bullet splits its height field; whatever draws the terrain must split
+/// the same way for the picture to match what rays and bodies meet.
 ///
 /// Heights come from the scene file, either inline (`heights`) or from `heightsFile`: a path under
 /// assets/ to a raw file of little-endian 32-bit floats, resolution x resolution values, row after row.

@@ -1,9 +1,9 @@
 // Working out and sending trigger calls.
 #include "engine/physics/TriggerTracker.h"
 
-#include <algorithm>
-
 #include "engine/physics/Collider.h"
+
+#include <algorithm>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // Trigger overlaps from one step to the next, and the enter, stay and exit calls they make.
 #pragma once
 
-#include <vector>
-
 #include "engine/physics/ColliderPair.h"
+
+#include <vector>
 
 namespace engine {
 

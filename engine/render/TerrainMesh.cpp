@@ -28,6 +28,7 @@ glm::vec4 FaceColour(const TerrainPalette& palette, float height, float slopeDeg
     if (height > palette.snowHeight && slopeDegrees < palette.snowSlope) return palette.snow;
     if (slopeDegrees > palette.rockSlope || height > palette.rockHeight) return palette.rock;
     if (height > palette.forestHeight) return palette.forestFloor;
+    if (height < palette.sandHeight) return palette.sand;
     return palette.grass;
 }
 
@@ -68,7 +69,8 @@ MeshData BuildTerrainMesh(const HeightField& field, const TerrainPalette& palett
             const glm::vec3 p01 = sample(row, col + 1);
             const glm::vec3 p10 = sample(row + 1, col);
             const glm::vec3 p11 = sample(row + 1, col + 1);
-            if ((row + col) % 2 == 0) {
+            // The same split as the physics height field, so what is drawn is what rays hit.
+            if ((row + col) % 2 != 0) {
                 addFace(builder, p00, p10, p11, row, col, 0);
                 addFace(builder, p00, p11, p01, row, col, 1);
             } else {

@@ -1,11 +1,11 @@
 // Recording physics calls in tests.
 #include "tests/engine/physics/PhysicsProbes.h"
 
-#include <algorithm>
-
 #include "engine/core/Object.h"
 #include "engine/core/Project.h"
 #include "engine/physics/Physics.h"
+
+#include <algorithm>
 
 namespace quentest {
 

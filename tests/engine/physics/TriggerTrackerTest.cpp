@@ -1,10 +1,10 @@
 // Trigger enter, stay and exit: when they come, to whom, in which order, and when they are dropped.
-#include <gtest/gtest.h>
-
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsProbes.h"
+
+#include <gtest/gtest.h>
 
 namespace quentest {
 namespace {

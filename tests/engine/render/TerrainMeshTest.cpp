@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace engine {
@@ -32,8 +34,9 @@ TEST(TerrainMeshTest, TwoUpwardTrianglesPerCellOnTheGrid) {
         EXPECT_GE(v.position.z, 200.0f);
         EXPECT_LE(v.position.z, 206.0f);
     }
-    EXPECT_FLOAT_EQ(mesh.vertices.back().position.y, -5.0f + 3 * 4 * 0.3f)
-        << "the far corner carries its height";
+    float highest = -1e9f;
+    for (const Vertex& v : mesh.vertices) highest = std::max(highest, v.position.y);
+    EXPECT_FLOAT_EQ(highest, -5.0f + 3 * 4 * 0.3f) << "the far corner carries its height";
 }
 
 TEST(TerrainMeshTest, RegionsCutTheFieldIntoChunksThatAddUp) {
@@ -62,6 +65,8 @@ TEST(TerrainMeshTest, FacesAreColouredByHeightAndSlope) {
     // rise is the height gained per cell along x: 0 is flat, 2 is about 63 degrees.
     const Case cases[] = {
         {"low and flat: grass", 5.0f, 0.0f, palette.grass},
+        {"by the water: sand", 1.0f, 0.0f, palette.sand},
+        {"steep by the water: rock", 1.0f, 2.0f, palette.rock},
         {"above the forest line: forest floor", 100.0f, 0.0f, palette.forestFloor},
         {"steep anywhere: rock", 5.0f, 2.0f, palette.rock},
         {"above the rock line: rock", 600.0f, 0.0f, palette.rock},

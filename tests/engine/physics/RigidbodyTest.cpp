@@ -1,0 +1,126 @@
+// Rigid bodies: gravity, drag, forces, teleports, pose write-back, kinematic motion and constraints.
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "tests/engine/physics/PhysicsProbes.h"
+
+#include <gtest/gtest.h>
+
+namespace quentest {
+namespace {
+
+using engine::Rigidbody;
+using engine::Vector3;
+
+class RigidbodyTest : public PhysicsFixture {
+protected:
+    /// A 1 kg ball of radius 0.5 at (0, 10, 0) with the given extra Rigidbody fields.
+    Rigidbody* Ball(const std::string& bodyFields = "") {
+        const std::string scene = R"({"objects": [{"name": "Ball", "transform": {"position": [0, 10, 0]},
+          "components": [{"type": "Rigidbody")" + bodyFields + R"(}, {"type": "SphereCollider", "radius": 0.5}]}]})";
+        if (!Load(scene)) return nullptr;
+        return Find("Ball")->GetComponent<Rigidbody>();
+    }
+    float Height() const { return Find("Ball")->transform().position().y; }
+};
+
+TEST_F(RigidbodyTest, WithoutGravityABodyKeepsItsHeightAndFallsOnceGravityIsOn) {
+    Rigidbody* body = Ball(R"(, "useGravity": false)");
+    ASSERT_NE(body, nullptr);
+    Steps(50);
+    EXPECT_FLOAT_EQ(Height(), 10.0f);
+    body->SetUseGravity(true);
+    Steps(50);
+    // One second of free fall: about g/2.
+    EXPECT_NEAR(Height(), 10.0f - 0.5f * 9.81f, 0.15f);
+    EXPECT_NEAR(body->velocity().y, -9.81f, 0.05f);
+}
+
+TEST_F(RigidbodyTest, DragSlowsASetVelocityDown) {
+    struct Case {
+        float drag;
+        float speedAfterOneSecond;
+    };
+    // Each 0.02 s step keeps (1 - drag x 0.02) of the speed.
+    for (const Case c : {Case{0.0f, 10.0f}, Case{1.0f, 10.0f * std::pow(0.98f, 50.0f)}, Case{5.0f, 10.0f * std::pow(0.9f, 50.0f)}}) {
+        Rigidbody* body = Ball(R"(, "useGravity": false, "drag": )" + std::to_string(c.drag));
+        ASSERT_NE(body, nullptr);
+        body->SetVelocity({10, 0, 0});
+        Steps(50);
+        EXPECT_NEAR(body->velocity().x, c.speedAfterOneSecond, 0.02f) << "drag " << c.drag;
+    }
+}
+
+TEST_F(RigidbodyTest, ImpulsesChangeVelocityAtOnceAndForcesOverOneStep) {
+    Rigidbody* body = Ball(R"(, "useGravity": false, "mass": 2)");
+    ASSERT_NE(body, nullptr);
+    body->AddForce({4, 0, 0}, engine::ForceMode::Impulse);
+    EXPECT_FLOAT_EQ(body->velocity().x, 2.0f);
+    body->AddForce({0, 0, 100});
+    Steps(1);
+    EXPECT_NEAR(body->velocity().z, 100.0f / 2 * 0.02f, 1e-4f);
+    Steps(1);
+    EXPECT_NEAR(body->velocity().z, 1.0f, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, WritingTheTransformTeleportsTheBodyWhichKeepsItsVelocity) {
+    Rigidbody* body = Ball(R"(, "useGravity": false, "velocity": [1, 0, 0])");
+    ASSERT_NE(body, nullptr);
+    Steps(10);
+    EXPECT_NEAR(Find("Ball")->transform().position().x, 0.2f, 1e-4f);
+    Find("Ball")->transform().SetPosition({50, 3, 0});
+    Steps(10);
+    EXPECT_NEAR(Find("Ball")->transform().position().x, 50.2f, 1e-3f);
+    EXPECT_FLOAT_EQ(Height(), 3.0f);
+}
+
+TEST_F(RigidbodyTest, ABallComesToRestOnTheGroundAndItsTransformShowsIt) {
+    ASSERT_TRUE(Load(R"({"objects": [
+      {"name": "Ground", "transform": {"position": [0, -0.5, 0]}, "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
+      {"name": "Ball", "transform": {"position": [0, 2, 0]},
+       "components": [{"type": "Rigidbody"}, {"type": "SphereCollider", "radius": 0.5}]}
+    ]})"));
+    Steps(150);
+    EXPECT_NEAR(Height(), 0.5f, 0.05f);
+}
+
+TEST_F(RigidbodyTest, AKinematicBodyFollowsItsTransformIgnoresGravityAndReportsItsSpeed) {
+    Rigidbody* body = Ball(R"(, "isKinematic": true)");
+    ASSERT_NE(body, nullptr);
+    for (int i = 1; i <= 5; ++i) {
+        Find("Ball")->transform().SetPosition({0.1f * static_cast<float>(i), 10, 0});
+        Steps(1);
+    }
+    EXPECT_FLOAT_EQ(Height(), 10.0f);
+    EXPECT_NEAR(body->velocity().x, 5.0f, 1e-3f);
+    body->SetVelocity({0, 30, 0});
+    Steps(1);
+    EXPECT_FLOAT_EQ(Height(), 10.0f);
+}
+
+TEST_F(RigidbodyTest, FrozenAxesStayPut) {
+    Rigidbody* body = Ball(R"(, "constraints": "FreezePositionY")");
+    ASSERT_NE(body, nullptr);
+    body->SetVelocity({0, 0, 1});
+    Steps(25);
+    EXPECT_FLOAT_EQ(Height(), 10.0f);
+    EXPECT_NEAR(Find("Ball")->transform().position().z, 0.5f, 1e-3f);
+    body->SetFreezeRotation(true);
+    EXPECT_TRUE(body->freezeRotation());
+    body->SetAngularVelocity({0, 3, 0});
+    Steps(10);
+    EXPECT_NEAR(engine::QuatToEuler(Find("Ball")->transform().rotation()).y, 0.0f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, SwitchingToKinematicAndBackHandsControlOver) {
+    Rigidbody* body = Ball();
+    ASSERT_NE(body, nullptr);
+    body->SetIsKinematic(true);
+    Steps(20);
+    EXPECT_FLOAT_EQ(Height(), 10.0f);
+    body->SetIsKinematic(false);
+    Steps(20);
+    EXPECT_LT(Height(), 9.5f);
+}
+
+}  // namespace
+}  // namespace quentest
