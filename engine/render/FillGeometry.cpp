@@ -58,21 +58,21 @@ void BuildFillTriangles(const FillSettings& fill, std::vector<glm::vec2>& triang
     const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
     switch (fill.method) {
-        case FillMethod::Horizontal:
+        case FillMode::Horizontal:
             if (fill.origin == FillOrigin::Right) {
                 AddRectangle(triangles, {1.0f - amount, 0.0f}, {1.0f, 1.0f});
             } else {
                 AddRectangle(triangles, {0.0f, 0.0f}, {amount, 1.0f});
             }
             return;
-        case FillMethod::Vertical:
+        case FillMode::Vertical:
             if (fill.origin == FillOrigin::Top) {
                 AddRectangle(triangles, {0.0f, 0.0f}, {1.0f, amount});
             } else {
                 AddRectangle(triangles, {0.0f, 1.0f - amount}, {1.0f, 1.0f});
             }
             return;
-        case FillMethod::Radial360:
+        case FillMode::Radial360:
             AddSweep(triangles, fill.origin, amount, fill.clockwise);
             return;
     }

@@ -8,14 +8,14 @@
 namespace engine {
 
 /// How a filled image reveals itself as its amount goes from 0 to 1.
-enum class FillMethod { Horizontal, Vertical, Radial360 };
+enum class FillMode { Horizontal, Vertical, Radial360 };
 
 /// Where the fill starts. Horizontal uses Left or Right, Vertical uses Bottom or Top, Radial360 uses any
 /// of the four: the edge midpoint the sweep starts from.
 enum class FillOrigin { Bottom, Right, Top, Left };
 
 struct FillSettings {
-    FillMethod method = FillMethod::Horizontal;
+    FillMode method = FillMode::Horizontal;
     FillOrigin origin = FillOrigin::Left;
     /// Shown fraction, clamped to 0-1: of the width or height, or for Radial360 of the full turn (so
     /// 0.25 is a 90 degree sector, which covers a quarter of the square's area only at multiples of 45).

@@ -1,4 +1,4 @@
-// The uploaded meshes of a procedural model, one per part, and how a posed copy joins a draw list.
+// The uploaded meshes of a procedural model and how a posed copy joins a draw list.
 #pragma once
 
 #include "engine/render/DrawList.h"
@@ -15,20 +15,38 @@ namespace engine {
 /// A part's shape in the part's own frame: its primitive at `size`, moved by `centre`, in its colour.
 MeshData BuildPartMesh(const ModelPart& part);
 
-/// One mesh per part of a model, shared by every object that shows it; since the draw list groups by
-/// mesh, a herd of the same model costs one draw call per part. Needs a current GL context.
+/// Parts that move together, merged into one mesh in the frame of the part whose pose moves them.
+struct ModelPartGroup {
+    /// The part whose matrix places the mesh, or -1 for parts that never move (placed by the object).
+    int anchor = -1;
+    MeshData mesh;
+};
+
+/// Groups a model's parts: a part that no clip moves is rigid with its parent, so it joins the group of
+/// its nearest moving ancestor; parts without one join the anchor -1 group. Opaque and translucent
+/// parts are kept in separate groups. Groups come in the order their first part is listed.
+std::vector<ModelPartGroup> GroupRigidParts(const ModelDefinition& model);
+
+/// The model's parts merged into as few meshes as its poses allow, shared by every object that shows
+/// it (see GroupRigidParts: a model no clip moves is a single mesh). Since the draw list groups by mesh, a herd of one model costs one draw
+/// call per moving part. Needs a current GL context.
 class ModelMeshes {
   public:
     explicit ModelMeshes(const ModelDefinition& model);
 
-    /// Adds one posed copy: part i is drawn at object * partMatrices[i] (ModelPose's output).
+    /// Adds one posed copy; `partMatrices` is ModelPose's output for this model.
     void AddTo(DrawList& list, std::span<const glm::mat4> partMatrices, const glm::mat4& object,
                const glm::vec4& tint = glm::vec4(1.0f)) const;
 
-    std::span<const Mesh> Parts() const { return parts_; }
+    /// One mesh per group of rigidly joined parts.
+    std::span<const Mesh> Meshes() const { return meshes_; }
+    /// Per mesh, the part whose pose moves it, or -1 for the parts that never move.
+    std::span<const int> Anchors() const { return anchors_; }
 
   private:
-    std::vector<Mesh> parts_;
+    std::vector<Mesh> meshes_;
+    std::vector<int> anchors_;
+    std::size_t partCount_ = 0;
 };
 
 }  // namespace engine

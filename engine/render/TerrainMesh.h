@@ -29,6 +29,10 @@ struct TerrainPalette {
     glm::vec4 forestFloor{0.30f, 0.42f, 0.18f, 1.0f};
     glm::vec4 rock{0.47f, 0.44f, 0.41f, 1.0f};
     glm::vec4 snow{0.93f, 0.95f, 0.97f, 1.0f};
+    /// Beaches and river banks, and the ground under the water.
+    glm::vec4 sand{0.80f, 0.74f, 0.52f, 1.0f};
+    /// Height in units below which gentle faces are sand.
+    float sandHeight = 2.0f;
     /// Height in units above which grass gives way to forest floor.
     float forestHeight = 25.0f;
     /// Height in units above which everything not snowy is bare rock.

@@ -27,12 +27,12 @@ glm::vec2 Centroid(const std::vector<glm::vec2>& triangles) {
 }
 
 TEST(FillGeometryTest, ShownAreaEqualsTheAmountForEveryMethodAndOrigin) {
-    const FillMethod methods[] = {FillMethod::Horizontal, FillMethod::Vertical, FillMethod::Radial360};
+    const FillMode methods[] = {FillMode::Horizontal, FillMode::Vertical, FillMode::Radial360};
     const FillOrigin origins[] = {FillOrigin::Bottom, FillOrigin::Right, FillOrigin::Top, FillOrigin::Left};
     // A radial fill goes by angle; every 45 degrees from an edge midpoint covers an eighth of the area.
     const float amounts[] = {0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.875f, 1.0f};
     std::vector<glm::vec2> triangles;
-    for (const FillMethod method : methods) {
+    for (const FillMode method : methods) {
         for (const FillOrigin origin : origins) {
             for (const bool clockwise : {true, false}) {
                 for (const float amount : amounts) {
@@ -68,7 +68,7 @@ TEST(FillGeometryTest, RadialSweepEndsAtTheAngleOfTheAmount) {
     };
     std::vector<glm::vec2> triangles;
     for (const Case& c : cases) {
-        BuildFillTriangles({FillMethod::Radial360, c.origin, c.amount, c.clockwise}, triangles);
+        BuildFillTriangles({FillMode::Radial360, c.origin, c.amount, c.clockwise}, triangles);
         ASSERT_FALSE(triangles.empty());
         EXPECT_LT(glm::distance(triangles.back(), c.edgePoint), 1e-5f)
             << "origin " << static_cast<int>(c.origin) << " amount " << c.amount << ": ends at "
@@ -78,11 +78,11 @@ TEST(FillGeometryTest, RadialSweepEndsAtTheAngleOfTheAmount) {
 
 TEST(FillGeometryTest, AmountIsClampedAndNothingShowsAtZero) {
     std::vector<glm::vec2> triangles{{0.0f, 0.0f}};
-    BuildFillTriangles({FillMethod::Radial360, FillOrigin::Top, 0.0f, true}, triangles);
+    BuildFillTriangles({FillMode::Radial360, FillOrigin::Top, 0.0f, true}, triangles);
     EXPECT_TRUE(triangles.empty());
-    BuildFillTriangles({FillMethod::Vertical, FillOrigin::Bottom, -2.0f, true}, triangles);
+    BuildFillTriangles({FillMode::Vertical, FillOrigin::Bottom, -2.0f, true}, triangles);
     EXPECT_TRUE(triangles.empty());
-    BuildFillTriangles({FillMethod::Horizontal, FillOrigin::Left, 7.0f, true}, triangles);
+    BuildFillTriangles({FillMode::Horizontal, FillOrigin::Left, 7.0f, true}, triangles);
     EXPECT_NEAR(Area(triangles), 1.0f, 1e-6f);
 }
 
@@ -93,15 +93,15 @@ TEST(FillGeometryTest, SmallFillsSitAtTheirOrigin) {
     };
     // y grows downwards: the bottom edge is y = 1.
     const Case cases[] = {
-        {{FillMethod::Horizontal, FillOrigin::Left, 0.1f, true}, {0.05f, 0.5f}},
-        {{FillMethod::Horizontal, FillOrigin::Right, 0.1f, true}, {0.95f, 0.5f}},
-        {{FillMethod::Vertical, FillOrigin::Bottom, 0.1f, true}, {0.5f, 0.95f}},
-        {{FillMethod::Vertical, FillOrigin::Top, 0.1f, true}, {0.5f, 0.05f}},
+        {{FillMode::Horizontal, FillOrigin::Left, 0.1f, true}, {0.05f, 0.5f}},
+        {{FillMode::Horizontal, FillOrigin::Right, 0.1f, true}, {0.95f, 0.5f}},
+        {{FillMode::Vertical, FillOrigin::Bottom, 0.1f, true}, {0.5f, 0.95f}},
+        {{FillMode::Vertical, FillOrigin::Top, 0.1f, true}, {0.5f, 0.05f}},
         // A thin clockwise wedge from the top edge leans right of the top midpoint.
-        {{FillMethod::Radial360, FillOrigin::Top, 0.05f, true}, {0.56f, 0.2f}},
-        {{FillMethod::Radial360, FillOrigin::Top, 0.05f, false}, {0.44f, 0.2f}},
-        {{FillMethod::Radial360, FillOrigin::Bottom, 0.05f, true}, {0.44f, 0.8f}},
-        {{FillMethod::Radial360, FillOrigin::Right, 0.05f, true}, {0.8f, 0.56f}},
+        {{FillMode::Radial360, FillOrigin::Top, 0.05f, true}, {0.56f, 0.2f}},
+        {{FillMode::Radial360, FillOrigin::Top, 0.05f, false}, {0.44f, 0.2f}},
+        {{FillMode::Radial360, FillOrigin::Bottom, 0.05f, true}, {0.44f, 0.8f}},
+        {{FillMode::Radial360, FillOrigin::Right, 0.05f, true}, {0.8f, 0.56f}},
     };
     std::vector<glm::vec2> triangles;
     for (const Case& c : cases) {

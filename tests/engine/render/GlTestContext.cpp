@@ -50,9 +50,45 @@ const SharedContext& Context() {
 
 }  // namespace
 
-void GlTest::SetUp() {
+bool EnsureGlContext(std::string& error) {
     const SharedContext& context = Context();
-    ASSERT_TRUE(context.ready) << "render tests need an OpenGL 3.3 core context: " << context.error;
+    error = context.error;
+    return context.ready;
+}
+
+OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_(height) {
+    glGenFramebuffers(1, &framebuffer_);
+    glGenRenderbuffers(1, &colour_);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+}
+
+OffscreenTarget::~OffscreenTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &colour_);
+    glDeleteRenderbuffers(1, &depth_);
+}
+
+void OffscreenTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, width_, height_);
+}
+
+Image OffscreenTarget::Read() const {
+    Bind();
+    return ReadFramebuffer(width_, height_);
+}
+
+void GlTest::SetUp() {
+    std::string error;
+    ASSERT_TRUE(EnsureGlContext(error)) << "render tests need an OpenGL 3.3 core context: " << error;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, kViewWidth, kViewHeight);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);

@@ -14,6 +14,32 @@ namespace engine::test {
 inline constexpr int kViewWidth = 160;
 inline constexpr int kViewHeight = 120;
 
+/// Makes the process's offscreen GL 3.3 core context current (once); false with the reason if it cannot.
+bool EnsureGlContext(std::string& error);
+
+/// A colour and depth framebuffer of any size, for frames larger than the test window.
+class OffscreenTarget {
+  public:
+    OffscreenTarget(int width, int height);
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    /// Draws go here until another framebuffer is bound.
+    void Bind() const;
+    /// What was drawn, top row first.
+    Image Read() const;
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+  private:
+    int width_;
+    int height_;
+    unsigned framebuffer_ = 0;
+    unsigned colour_ = 0;
+    unsigned depth_ = 0;
+};
+
 /// Fixture for tests that need GL: fails (never skips) with the reason when no context can be made.
 class GlTest : public ::testing::Test {
   protected:

@@ -1,0 +1,42 @@
+// Reflection of sky settings and their translation into the renderer's environment.
+#include "engine/render/SkySettings.h"
+
+#include "engine/render/RenderRegistry.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void SkySettings::OnEnable() { RenderRegistry::Enlist(*this); }
+void SkySettings::OnDisable() { RenderRegistry::Delist(*this); }
+
+SceneEnvironment SkySettings::Environment(float drawDistance) const {
+    SceneEnvironment environment;
+    environment.sky.top = glm::vec3(skyTop);
+    environment.sky.horizon = glm::vec3(skyHorizon);
+    environment.sky.curve = skyCurve;
+    environment.fog.enabled = fog;
+    environment.fog.colour = fogColor.a > 0.0f ? glm::vec3(fogColor) : glm::vec3(skyHorizon);
+    environment.fog.end = std::min(fogEnd, drawDistance);
+    environment.fog.start = std::min(fogStart, environment.fog.end * 0.6f);
+    environment.light.direction = sunDirection;
+    environment.light.colour = glm::vec3(sunColor);
+    environment.light.intensity = sunIntensity;
+    environment.light.ambient = glm::vec3(ambient);
+    return environment;
+}
+
+SceneEnvironment DefaultEnvironment(float drawDistance) { return SkySettings{}.Environment(drawDistance); }
+
+void SkySettings::Reflect(TypeBuilder<SkySettings>& t) {
+    t.Field("skyTop", &SkySettings::skyTop).Field("skyHorizon", &SkySettings::skyHorizon);
+    t.Field("skyCurve", &SkySettings::skyCurve).Field("fog", &SkySettings::fog);
+    t.Field("fogColor", &SkySettings::fogColor).Field("fogStart", &SkySettings::fogStart);
+    t.Field("fogEnd", &SkySettings::fogEnd).Field("sunDirection", &SkySettings::sunDirection);
+    t.Field("sunColor", &SkySettings::sunColor).Field("sunIntensity", &SkySettings::sunIntensity);
+    t.Field("ambient", &SkySettings::ambient);
+}
+
+QUEN_REGISTER(SkySettings, Behaviour);
+
+}  // namespace engine
