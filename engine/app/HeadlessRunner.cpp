@@ -6,8 +6,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "engine/app/FieldPath.h"
 #include "engine/app/RunnerInput.h"
+#include "engine/app/ScriptPlayer.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -42,15 +42,8 @@ bool HeadlessRunner::Run(RunReport& report) {
     Random::InitState(options_.seed);
     Time::Reset();
 
-    std::vector<ScriptCommand> script;
-    if (!options_.scriptFile.empty()) {
-        std::string text, error;
-        if (!Assets::ReadText(options_.scriptFile, text, error) ||
-            !ParseScript(text, options_.scriptFile, script, error)) {
-            report.error = error;
-            return false;
-        }
-    }
+    ScriptPlayer script(report.fields);
+    if (!script.Load(options_.scriptFile, report.error)) return false;
 
     world_ = std::make_unique<World>();
     RunnerInput::Prepare(*world_, options_.screenWidth, options_.screenHeight);
@@ -61,91 +54,21 @@ bool HeadlessRunner::Run(RunReport& report) {
 
     const int64_t totalFrames =
         options_.frames > 0 ? options_.frames : static_cast<int64_t>(options_.seconds / options_.dt + 0.5);
-    std::vector<bool> done(script.size(), false);
-    std::vector<std::string> releaseNextFrame;
     for (int64_t frame = 1; frame <= totalFrames; ++frame) {
         const double frameStart = static_cast<double>(frame - 1) * options_.dt;
-        RunnerInput::ReleaseKeys(releaseNextFrame);
-        releaseNextFrame.clear();
-        for (size_t i = 0; i < script.size(); ++i) {
-            const ScriptCommand& cmd = script[i];
-            if (done[i] || cmd.when == ScriptCommand::When::End) continue;
-            const bool due = cmd.when == ScriptCommand::When::Start ||
-                             (cmd.when == ScriptCommand::When::AtTime && frameStart + 1e-9 >= cmd.time) ||
-                             (cmd.when == ScriptCommand::When::AtFrame && frame >= cmd.frame);
-            if (!due) continue;
-            done[i] = true;
-            if (!Execute(cmd, report, releaseNextFrame)) return false;
-        }
+        if (!script.BeforeFrame(*world_, frame, frameStart, report.error)) return false;
         world_->Step(options_.dt);
         report.frames = frame;
         report.time = static_cast<double>(frame) * options_.dt;
     }
-    for (const ScriptCommand& cmd : script) {
-        if (cmd.when == ScriptCommand::When::End && !Execute(cmd, report, releaseNextFrame)) return false;
-    }
+    if (!script.AtEnd(*world_, report.error)) return false;
     Prefs::Save();
     report.ok = true;
     return true;
 }
 
-bool HeadlessRunner::Execute(const ScriptCommand& cmd, RunReport& report, std::vector<std::string>& releaseNextFrame) {
-    const std::string at = options_.scriptFile + ":" + std::to_string(cmd.line) + ": ";
-    std::string error;
-    bool ok = true;
-    const auto number = [&](size_t i) { return std::strtod(cmd.args[i].c_str(), nullptr); };
-    if (cmd.name == "dump" || cmd.name == "set" || cmd.name == "call") {
-        FieldAddress address;
-        ok = ParseFieldAddress(cmd.args[0], address, error);
-        if (ok && cmd.name == "dump") {
-            Json value;
-            ok = ReadAddressedField(*world_, address, value, error);
-            char when[48] = "";
-            if (cmd.when == ScriptCommand::When::AtTime) std::snprintf(when, sizeof when, "@%g", cmd.time);
-            if (cmd.when == ScriptCommand::When::AtFrame) std::snprintf(when, sizeof when, "@frame%lld", static_cast<long long>(cmd.frame));
-            const std::string key = cmd.args[0] + when;
-            if (ok) report.fields[key] = value;
-        } else if (ok && cmd.name == "set") {
-            ok = WriteAddressedField(*world_, address, Json::parse(cmd.json), error);
-        } else if (ok) {
-            ok = CallAddressedMethod(*world_, address, cmd.json.empty() ? Json() : Json::parse(cmd.json), error);
-        }
-    } else if (cmd.name == "move") {
-        Object* object = world_->FindPath(cmd.args[0]);
-        ok = object != nullptr;
-        if (ok) {
-            object->transform().SetPosition(Vector3(number(1), number(2), number(3)));
-        } else {
-            error = "no object \"" + cmd.args[0] + "\"";
-        }
-    } else if (cmd.name == "load") {
-        world_->LoadScene(cmd.args[0]);
-    } else if (cmd.name == "timescale") {
-        Time::SetTimeScale(static_cast<float>(number(0)));
-    } else {
-        ok = RunnerInput::Execute(*world_, cmd, releaseNextFrame, error);
-    }
-    if (!ok) {
-        report.error = at + error;
-        Log::Error(report.error);
-    }
-    return ok;
-}
-
 Json HeadlessRunner::DumpDocument(const RunReport& report) const {
-    Json doc;
-    doc["ok"] = report.ok;
-    doc["scene"] = world_ ? world_->sceneName() : "";
-    doc["frames"] = report.frames;
-    doc["time"] = report.time;
-    doc["prefs"] = Prefs::All();
-    Json log = Json::array();
-    for (const LogLine& line : Log::Lines()) log.push_back({{"level", Log::LevelName(line.level)}, {"text", line.text}});
-    doc["log"] = log;
-    doc["fields"] = report.fields;
-    doc["links"] = Platform::Links().RecordedLinks();
-    if (!report.error.empty()) doc["error"] = report.error;
-    return doc;
+    return engine::DumpDocument(world_.get(), report.ok, report.frames, report.time, report.fields, report.error);
 }
 
 const char* RunnerUsage() {

@@ -54,8 +54,6 @@ public:
     World& world() { return *world_; }
 
 private:
-    bool Execute(const ScriptCommand& cmd, RunReport& report, std::vector<std::string>& releaseNextFrame);
-
     RunnerOptions options_;
     std::unique_ptr<World> world_;
 };

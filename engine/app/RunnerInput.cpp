@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -23,6 +24,21 @@ bool SetAxis(const std::string& name, float value) {
     // A script may steer before (or without) the on-screen control that usually owns the axis.
     if (!VirtualInput::AxisExists(name)) VirtualInput::RegisterAxis(std::make_shared<VirtualAxis>(name));
     return VirtualInput::SetAxis(name, value);
+}
+
+PointerRoute& Route() {
+    static PointerRoute route;
+    return route;
+}
+
+void InjectPointer(PointerPhase phase, int pointerId, float x, float y) {
+    if (Route()) {
+        Route()(phase, pointerId, x, y);
+        return;
+    }
+    if (phase == PointerPhase::Down) Input::InjectPointerDown(pointerId, x, y);
+    if (phase == PointerPhase::Move) Input::InjectPointerMove(pointerId, x, y);
+    if (phase == PointerPhase::Up) Input::InjectPointerUp(pointerId, x, y);
 }
 
 bool SetButton(const std::string& name, bool down) {
@@ -49,9 +65,9 @@ bool Execute(World& world, const ScriptCommand& cmd, std::vector<std::string>& r
     if (cmd.name == "touch") {
         const int id = static_cast<int>(number(1));
         const float x = number(2), y = number(3);
-        if (cmd.args[0] == "down") Input::InjectPointerDown(id, x, y);
-        if (cmd.args[0] == "drag") Input::InjectPointerMove(id, x, y);
-        if (cmd.args[0] == "up") Input::InjectPointerUp(id, x, y);
+        if (cmd.args[0] == "down") InjectPointer(PointerPhase::Down, id, x, y);
+        if (cmd.args[0] == "drag") InjectPointer(PointerPhase::Move, id, x, y);
+        if (cmd.args[0] == "up") InjectPointer(PointerPhase::Up, id, x, y);
         return true;
     }
     if (cmd.name == "click") {
@@ -67,6 +83,8 @@ bool Execute(World& world, const ScriptCommand& cmd, std::vector<std::string>& r
     error = "unknown command \"" + cmd.name + "\"";
     return false;
 }
+
+void SetPointerRoute(PointerRoute route) { Route() = std::move(route); }
 
 void ReleaseKeys(const std::vector<std::string>& keys) {
     for (const std::string& name : keys) {

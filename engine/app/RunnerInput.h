@@ -1,11 +1,13 @@
 // The runner's bridge to input, UI and platform: script commands that act like a player.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/app/Script.h"
 #include "engine/core/Reflect.h"
+#include "engine/input/Pointer.h"
 
 namespace engine {
 
@@ -19,6 +21,13 @@ void Prepare(World& world, int screenWidth, int screenHeight);
 bool Execute(World& world, const ScriptCommand& cmd, std::vector<std::string>& releaseNextFrame, std::string& error);
 /// Releases keys pressed with "key press" in the previous frame.
 void ReleaseKeys(const std::vector<std::string>& keys);
+
+/// Where "touch" commands send their pointer changes (screen pixels, origin bottom-left).
+using PointerRoute = std::function<void(PointerPhase phase, int pointerId, float x, float y)>;
+/// By default touches go straight into Input; the windowed app routes them through its window's event
+/// queue instead, so that scripted taps take the same path as the mouse and real fingers. An empty
+/// route restores the default.
+void SetPointerRoute(PointerRoute route);
 
 }  // namespace RunnerInput
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 /// The graphics quality of the scene renderer.
 struct RenderQuality {
     /// Nothing further from the camera than this is drawn, and fog closes in before it; units.
-    float drawDistance = 700.0f;
+    float drawDistance = 850.0f;
     /// Soft round shadows on the ground under models that cast them.
     bool shadows = true;
 };

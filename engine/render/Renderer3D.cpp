@@ -62,6 +62,10 @@ void Renderer3D::Render(const Camera& camera, const SceneEnvironment& environmen
     sceneShader_.SetFloat("fogStart", fog.start);
     sceneShader_.SetFloat("fogEnd", fog.end);
     sceneShader_.SetFloat("fogAmount", fog.enabled ? 1.0f : 0.0f);
+    sceneShader_.SetFloat("fogFromSky", fog.matchSky ? 1.0f : 0.0f);
+    sceneShader_.SetVec3("skyTop", environment.sky.top);
+    sceneShader_.SetVec3("skyHorizon", environment.sky.horizon);
+    sceneShader_.SetFloat("skyCurve", std::max(environment.sky.curve, 1e-3f));
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);

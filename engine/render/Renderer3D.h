@@ -42,6 +42,9 @@ struct DistanceFog {
     glm::vec3 colour{0.76f, 0.85f, 0.95f};
     float start = 150.0f;
     float end = 900.0f;
+    /// Fade into the sky gradient behind each face instead of `colour`, so that tall distant land
+    /// (mountains) leaves no seam against the sky where it is cut off.
+    bool matchSky = false;
 };
 
 /// Everything about a frame's look that is not geometry.

@@ -6,8 +6,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PropScatter.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/SkySettings.h"
+#include "engine/render/TerrainRenderer.h"
 #include "engine/ui/UiSystem.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -67,7 +70,11 @@ void SceneRenderer::FindCamera(World& world) {
         object = &lens->object();
     }
     if (!object) {
-        if (warnedWorld_ != &world) {
+        // A scene of canvases only (the menu) needs no camera; one with things to draw does.
+        const bool drawsAnything = registry && (!registry->All<MeshRenderer>().empty() ||
+                                                !registry->All<TerrainRenderer>().empty() ||
+                                                !registry->All<PropScatter>().empty());
+        if (drawsAnything && warnedWorld_ != &world) {
             Log::Warning("renderer: the scene has no object named \"Camera\"; drawing from a default viewpoint");
             warnedWorld_ = &world;
         }
@@ -78,7 +85,8 @@ void SceneRenderer::FindCamera(World& world) {
     const Transform& t = object->transform();
     camera_.position = t.position();
     camera_.rotation = t.rotation();
-    const CameraView defaults;
+    // Made once: a component, even unattached, is not free to make every frame.
+    static const CameraView defaults;
     const CameraView& view = lens ? *lens : defaults;
     camera_.fieldOfView = view.fieldOfView;
     camera_.nearPlane = std::max(view.nearClipPlane, 0.01f);

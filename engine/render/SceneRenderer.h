@@ -39,7 +39,7 @@ struct SceneFrameStats {
 
 /// The windowed game's renderer. Each frame it looks through the active object named "Camera" (lens
 /// from its CameraView if any), else the first enabled CameraView, else a default viewpoint above the
-/// origin; takes the look from the first SkySettings; draws terrains, props, mesh renderers, water and
+/// origin (with one warning per world, unless the scene is all canvases); takes the look from the first SkySettings; draws terrains, props, mesh renderers, water and
 /// shadows culled to the draw distance; then the UI over it. Resources (models, chunk meshes, sprites,
 /// glyph atlases) are made on first use and kept. Needs a current GL 3.3 core context for its life.
 class SceneRenderer {

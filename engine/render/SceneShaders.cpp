@@ -43,15 +43,23 @@ uniform vec3 fogColour;
 uniform float fogStart;
 uniform float fogEnd;
 uniform float fogAmount;
+uniform float fogFromSky;
+uniform vec3 skyTop;
+uniform vec3 skyHorizon;
+uniform float skyCurve;
 
 out vec4 fragColour;
 
 void main() {
     vec3 n = normalize(worldNormal);
     vec3 lit = albedo.rgb * (ambient + lightColour * max(dot(n, towardLight), 0.0));
-    float distanceToCamera = length(worldPosition - cameraPosition);
+    vec3 towardFace = worldPosition - cameraPosition;
+    float distanceToCamera = length(towardFace);
     float fog = fogAmount * clamp((distanceToCamera - fogStart) / max(fogEnd - fogStart, 1e-4), 0.0, 1.0);
-    fragColour = vec4(mix(lit, fogColour, fog), albedo.a);
+    // The same gradient as the sky pass, seen in this face's direction.
+    float elevation = pow(clamp(towardFace.y / max(distanceToCamera, 1e-4), 0.0, 1.0), skyCurve);
+    vec3 haze = mix(fogColour, mix(skyHorizon, skyTop, elevation), fogFromSky);
+    fragColour = vec4(mix(lit, haze, fog), albedo.a);
 }
 )";
 

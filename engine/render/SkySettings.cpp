@@ -17,6 +17,7 @@ SceneEnvironment SkySettings::Environment(float drawDistance) const {
     environment.sky.curve = skyCurve;
     environment.fog.enabled = fog;
     environment.fog.colour = fogColor.a > 0.0f ? glm::vec3(fogColor) : glm::vec3(skyHorizon);
+    environment.fog.matchSky = fogColor.a <= 0.0f;
     environment.fog.end = std::min(fogEnd, drawDistance);
     environment.fog.start = std::min(fogStart, environment.fog.end * 0.6f);
     environment.light.direction = sunDirection;
@@ -26,7 +27,10 @@ SceneEnvironment SkySettings::Environment(float drawDistance) const {
     return environment;
 }
 
-SceneEnvironment DefaultEnvironment(float drawDistance) { return SkySettings{}.Environment(drawDistance); }
+SceneEnvironment DefaultEnvironment(float drawDistance) {
+    static const SkySettings defaults;
+    return defaults.Environment(drawDistance);
+}
 
 void SkySettings::Reflect(TypeBuilder<SkySettings>& t) {
     t.Field("skyTop", &SkySettings::skyTop).Field("skyHorizon", &SkySettings::skyHorizon);

@@ -28,18 +28,18 @@ class SkySettings final : public Behaviour {
     float skyCurve = 0.6f;
     /// Distance fog on or off. Default on.
     bool fog = true;
-    /// Fog colour; alpha 0 (the default) takes the horizon colour.
+    /// Fog colour; alpha 0 (the default) fades each face into the sky behind it instead.
     Color fogColor{0.0f};
     /// Distances from the camera where fog starts and where it hides everything, units.
     float fogStart = 150.0f;
     float fogEnd = 900.0f;
     /// The way sunlight travels (from the sun down to the ground); need not be unit length.
     Vector3 sunDirection{0.35f, -1.0f, 0.45f};
-    Color sunColor{1.0f, 0.97f, 0.9f, 1.0f};
+    Color sunColor{1.0f, 0.95f, 0.84f, 1.0f};
     /// Multiplies the sun's colour. Default 0.85.
     float sunIntensity = 0.85f;
-    /// Light that every face gets whatever its direction.
-    Color ambient{0.38f, 0.42f, 0.5f, 1.0f};
+    /// Light that every face gets whatever its direction: a bright, slightly blue sky.
+    Color ambient{0.47f, 0.48f, 0.54f, 1.0f};
 };
 
 /// The look without a SkySettings component, limited to the draw distance like SkySettings::Environment.

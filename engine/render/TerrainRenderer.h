@@ -27,8 +27,8 @@ class TerrainRenderer final : public Behaviour {
     /// Cells along each side of a chunk; at least 4. Default 32.
     int chunkCells = 32;
     /// RGB ("#rrggbb") of each kind of ground.
-    Color grass{0.42f, 0.62f, 0.25f, 1.0f};
-    Color forestFloor{0.30f, 0.42f, 0.18f, 1.0f};
+    Color grass{0.35f, 0.54f, 0.21f, 1.0f};
+    Color forestFloor{0.26f, 0.39f, 0.17f, 1.0f};
     Color rock{0.47f, 0.44f, 0.41f, 1.0f};
     Color snow{0.93f, 0.95f, 0.97f, 1.0f};
     Color sand{0.80f, 0.74f, 0.52f, 1.0f};
@@ -41,8 +41,8 @@ class TerrainRenderer final : public Behaviour {
     /// Slopes in degrees from horizontal: steeper faces are rock; snow does not lie on steeper ones.
     float rockSlope = 38.0f;
     float snowSlope = 32.0f;
-    /// Per-face brightness jitter, 0 to about 0.2. Default 0.05.
-    float variation = 0.05f;
+    /// Per-face brightness jitter, 0 to about 0.2. Default 0.07.
+    float variation = 0.07f;
 };
 
 }  // namespace engine

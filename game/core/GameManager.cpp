@@ -15,6 +15,7 @@
 #include "game/core/Saturating.h"
 #include "game/core/Sounder.h"
 #include "game/core/StaticData.h"
+#include "game/core/URLsManager.h"
 #include "game/missions/TutorialController.h"
 #include "game/owl/PlayerController.h"
 
@@ -225,6 +226,14 @@ void GameManager::SaveTutor() {
     Prefs::Save();
 }
 
+void GameManager::OpenGameURL() {
+    if (URLsManager::instance) URLsManager::instance->OpenGameURL();
+}
+
+void GameManager::OpenFreeGamesURL() {
+    if (URLsManager::instance) URLsManager::instance->OpenFreeGamesURL();
+}
+
 void GameManager::RequestInterstitial() {
     if (HoltAdsManager::Instance) HoltAdsManager::Instance->ShowInterstitial();
 }
@@ -250,6 +259,7 @@ void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) {
         .Method("LevelRestartWin", &GameManager::LevelRestartWin);
     t.Method("LevelNext", &GameManager::LevelNext).Method("LoadMenu", &GameManager::LoadMenu);
     t.Method("SaveTutor", &GameManager::SaveTutor);
+    t.Method("OpenGameURL", &GameManager::OpenGameURL).Method("OpenFreeGamesURL", &GameManager::OpenFreeGamesURL);
 }
 
 QUEN_REGISTER(GameManager, engine::Behaviour);

@@ -69,6 +69,9 @@ public:
     void LoadMenu(int lvls);
     /// The tutorial is over: remembers it and pays the one-time gift.
     void SaveTutor();
+    /// Link buttons of the end screens, served by the URLsManager.
+    void OpenGameURL();
+    void OpenFreeGamesURL();
 
     static void Reflect(engine::TypeBuilder<GameManager>& t);
 

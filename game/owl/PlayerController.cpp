@@ -12,6 +12,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/HoltAdsManager.h"
 #include "game/core/Sounder.h"
+#include "game/missions/TaskAuxScript.h"
+#include "game/owl/HeightSlider.h"
+#include "game/owl/PlayerTriggerCollider.h"
 
 #include <algorithm>
 
@@ -176,6 +179,15 @@ void PlayerController::Reflect(engine::TypeBuilder<PlayerController>& t) {
     t.Field("windSound", &PlayerController::windSound)
         .Field("environmentSound", &PlayerController::environmentSound);
     t.Field("stayAnims", &PlayerController::stayAnims);
+    t.Field("inertia", &PlayerController::inertia).Field("turnSpeed", &PlayerController::turnSpeed);
+    t.Field("currentInertia", &PlayerController::currentInertia).Field("vel", &PlayerController::vel);
+    t.Field("tenergy", &PlayerController::tenergy).Field("heightSlider", &PlayerController::heightSlider);
+    t.Field("trJump", &PlayerController::trJump).Field("jumpSpeed", &PlayerController::jumpSpeed);
+    t.Field("inair", &PlayerController::inair);
+    t.Field("PTC", &PlayerController::PTC).Field("PTCBack", &PlayerController::PTCBack);
+    t.Field("Damage", &PlayerController::Damage).Field("attackSpeed", &PlayerController::attackSpeed);
+    t.Field("btnFood", &PlayerController::btnFood).Field("eat_sprite", &PlayerController::eat_sprite);
+    t.Field("drink_sprite", &PlayerController::drink_sprite);
     t.Field("currentRat", &PlayerController::currentRat)
         .Field("currentRabbit", &PlayerController::currentRabbit);
     t.Field("currentAlcatraz", &PlayerController::currentAlcatraz)
@@ -200,9 +212,18 @@ void PlayerController::Reflect(engine::TypeBuilder<PlayerController>& t) {
         .Field("currentLevel", &PlayerController::currentLevel);
     t.Field("currentHair", &PlayerController::currentHair)
         .Field("currentChild", &PlayerController::currentChild);
+    t.Field("task_aux", &PlayerController::task_aux).Field("TEXTMISS", &PlayerController::TEXTMISS);
+    t.Field("TEXTMISS2", &PlayerController::TEXTMISS2).Field("TEXTINFO", &PlayerController::TEXTINFO);
     t.Method("SetXP", &PlayerController::SetXP).Method("SetPLEVEL", &PlayerController::SetPLEVEL);
     t.Method("SoundPlay", &PlayerController::SoundPlay).Method("UpdateDebug", &PlayerController::UpdateDebug);
     t.Method("death", &PlayerController::death).Method("TimeAds", &PlayerController::TimeAds);
+    t.Method("PlayerRun", &PlayerController::PlayerRun).Method("PlayerJump", &PlayerController::PlayerJump);
+    t.Method("TestBreed", &PlayerController::TestBreed);
+    t.Method("WINWIN", &PlayerController::WINWIN);
+    t.Method("PlayerAttack", &PlayerController::PlayerAttack).Method("SpellHeal", &PlayerController::SpellHeal);
+    t.Method("SpellBeckAttack", &PlayerController::SpellBeckAttack)
+        .Method("SpellSwipe", &PlayerController::SpellSwipe);
+    t.Method("PlayerFood", &PlayerController::PlayerFood);
 }
 
 QUEN_REGISTER(PlayerController, engine::Behaviour);

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Routine.h"
+#include "game/core/NPCType.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,9 @@ class UiText;
 namespace game {
 
 class GameManager;
+class HeightSlider;
+class PlayerTriggerCollider;
+class TaskAuxScript;
 
 /// On the object "GameManager", next to the GameManager. Creatures and widgets read and write its
 /// public fields (creatures subtract from healthCurrent, missions count kills); it notices on its next
@@ -53,14 +57,42 @@ public:
     void UpdateStats();
     /// Every physics step while playing: flight and movement.
     void UpdateMovement();
+    /// Pitch toward the slider's attitude, level wings, heading from the joystick's sideways deflection.
+    void RotatePlayer();
+    /// Forward or backward step along the nose, the glide it leaves, and the climb or descent.
+    void MovePlayer();
+    /// A step's displacement plus the slider's climb or descent; a grounded owl does not descend.
+    engine::Vector3 ChangeHeight(engine::Vector3 displacement);
+    /// Terrain within 0.6 of the body straight down or along one of the four level world axes.
+    bool IsGrounded() const;
+    /// Run button: a 5-second double-speed boost for 10 energy and 5 water.
+    void PlayerRun();
+    /// Jump button: a hop toward trJump, at most once every 1.5 s.
+    void PlayerJump();
     /// Every frame while playing: the model's clips by motion state.
     void AnimUpdate();
     /// Every frame while playing: the eat and drink prompt.
     void AnimalEvents();
+    /// Bite button: 5 energy, a forward lunge, and Damage to what the front probe holds.
+    void PlayerAttack();
+    /// Heal spell: half the maximum health back for 80 energy and 30 water.
+    void SpellHeal();
+    /// Back-attack spell: twice Damage to what the back probe holds, lunging backward.
+    void SpellBeckAttack();
+    /// Swipe spell: twice Damage to what the front probe holds, lunging forward.
+    void SpellSwipe();
+    /// Eat/drink button: eats or drinks what the front probe holds.
+    void PlayerFood();
     /// Every frame while playing: mission progress, win and loss.
     void UpdateMissionCheck();
+    /// Counts a kill of that kind toward the mission; kinds without a counter do nothing.
+    void IncrementKilledBots(NPCType npc);
+    /// Wins the level: the mission check, quest items and quest creatures call it.
+    void WINWIN();
     /// Every frame: wind or ground ambience by altitude.
     void EnvironmentSound();
+    /// Tester's button: the owl next to a companion with the allowances to breed.
+    void TestBreed();
 
     static void Reflect(engine::TypeBuilder<PlayerController>& t);
 
@@ -131,6 +163,40 @@ public:
     /// Idle variations, clip names.
     std::vector<std::string> stayAnims;
 
+    // Flight (PlayerController_Flight.cpp).
+    /// Seconds over which a glide step of length 1 per axis dies out; 0 or less leaves no glide.
+    float inertia = 0;
+    /// Heading change per physics step at full sideways deflection is twice this, degrees.
+    float turnSpeed = 0;
+    /// The carried step (glide), units per physics step in the body's frame.
+    engine::Vector3 currentInertia{0};
+    /// Displacement of the current physics step, body frame.
+    engine::Vector3 vel{0};
+    /// Seconds towards the next energy tick.
+    float tenergy = 0;
+    /// The climb control.
+    engine::Handle<HeightSlider> heightSlider;
+    /// Jump target point; the jump velocity points from the body to it.
+    engine::Handle<engine::Transform> trJump;
+    /// Jump velocity per unit of distance to trJump, 1/seconds.
+    float jumpSpeed = 0;
+    /// Kept by the airChecker: false while a layer-12 collider stays in its trigger.
+    bool inair = false;
+
+    // Combat and feeding (PlayerController_Combat.cpp, PlayerController_Feeding.cpp).
+    /// The front and back probes.
+    engine::Handle<PlayerTriggerCollider> PTC;
+    engine::Handle<PlayerTriggerCollider> PTCBack;
+    /// Health points one bite takes; spells take twice as much.
+    int32_t Damage = 0;
+    /// Speed of the lunge that goes with an attack, units per second.
+    float attackSpeed = 0;
+    /// The eat/drink button, shown only while something edible or drinkable is in front.
+    engine::Handle<engine::Object> btnFood;
+    /// Sprite names of that button for eating and for drinking.
+    std::string eat_sprite;
+    std::string drink_sprite;
+
     // Mission counters: kills by creature kind, then meals, levels gained, skins bought, babies.
     int32_t currentRat = 0;
     int32_t currentRabbit = 0;
@@ -157,6 +223,11 @@ public:
     int32_t currentLevel = 0;
     int32_t currentHair = 0;
     int32_t currentChild = 0;
+    /// The mission zone, and the texts of the mission's title (two places) and of its progress line.
+    engine::Handle<TaskAuxScript> task_aux;
+    engine::Handle<engine::UiText> TEXTMISS;
+    engine::Handle<engine::UiText> TEXTMISS2;
+    engine::Handle<engine::UiText> TEXTINFO;
 
 private:
     bool Playing() const;
@@ -167,6 +238,8 @@ private:
     void HungerAndThirstTick();
     static void FlashRed();
     static void RequestInterstitial();
+    /// Lifts the body back over the terrain if the last step (of that length) took it into the ground.
+    void StayAboveTerrain(float stepLength);
 };
 
 }  // namespace game

@@ -153,6 +153,24 @@ TEST_F(Renderer3DTest, FogFadesDistantFacesIntoTheFogColour) {
     }
 }
 
+TEST_F(Renderer3DTest, SkyFogFadesEachFaceIntoTheSkyBehindIt) {
+    // A box far up in a sky that blends from a warm horizon to a deep top: at full fog it must take
+    // the colour of the sky around it, not the horizon's.
+    const Mesh box = MakeBox();
+    SceneEnvironment environment = PlainEnvironment();
+    environment.sky = {glm::vec3(0.1f, 0.2f, 0.7f), glm::vec3(0.9f, 0.8f, 0.6f), 1.0f};
+    environment.fog = {true, environment.sky.horizon, 10.0f, 50.0f, true};
+    Camera camera;
+    camera.rotation = Euler(-35.0f, 0.0f);
+    DrawList list;
+    list.Add(box, At(camera.rotation * glm::vec3(0.0f, 0.0f, 80.0f)) * glm::scale(glm::mat4(1.0f), glm::vec3(6.0f)));
+    const Image image = Draw(camera, environment, list);
+    const glm::u8vec4 face = image.At(kViewWidth / 2, kViewHeight / 2);
+    const glm::u8vec4 sky = image.At(kViewWidth / 2 + 24, kViewHeight / 2);
+    EXPECT_TRUE(Near(face, glm::ivec4(sky), 12)) << Describe(face) << " against the sky " << Describe(sky);
+    EXPECT_FALSE(Near(face, ToBytes(glm::vec4(environment.sky.horizon, 1.0f)), 20)) << Describe(face);
+}
+
 TEST_F(Renderer3DTest, InstancesOfOneMeshBecomeOneDrawCall) {
     const Mesh box = MakeBox();
     const Mesh other = MakeBox({0.2f, 0.9f, 0.2f, 1.0f});

@@ -265,6 +265,8 @@ TEST_F(PlayerControllerTest, WingSoundPitchFollowsSpeedWithinItsRange) {
         float runSpeed, focus, pitch;
     } cases[] = {{6, 1, 0.7f}, {12, 1, 1.0f}, {18, 1, 1.5f}, {30, 1, 1.5f}, {6, 2, 1.0f}};
     LoadOwl();
+    // The flight sets runSpeed in every physics step; without them the written speed stays.
+    GameManager::Instance->gameState = game::GameState::Pause;
     for (const Case& c : cases) {
         owl().runSpeed = c.runSpeed;
         owl().speedFocus = c.focus;

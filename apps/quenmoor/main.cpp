@@ -1,0 +1,28 @@
+// quenmoor: the windowed game.
+#include <cstdio>
+
+#include "engine/app/WindowedGame.h"
+#include "engine/app/WindowedOptions.h"
+
+int main(int argc, char** argv) {
+    engine::WindowedOptions options;
+    std::string error;
+    bool help = false;
+    if (!engine::ParseWindowedOptions(argc, argv, options, error, help)) {
+        std::fprintf(stderr, "quenmoor: %s\n%s", error.c_str(), engine::WindowedUsage());
+        return 2;
+    }
+    if (help) {
+        std::fputs(engine::WindowedUsage(), stdout);
+        return 0;
+    }
+    return engine::RunWindowedGame(options);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's software rasteriser keeps compiler and state caches it never frees, and the D-Bus client
+// SDL talks to under X keeps a buffer; neither is ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libdbus-1.so\n";
+}
+#endif

@@ -1,0 +1,32 @@
+// The kinds of creature; they index the owl's mission kill counters.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+enum class NPCType : int32_t {
+    Rat = 0,
+    Rabbit = 1,
+    Alcatraz = 2,
+    Stag = 3,
+    Raven = 4,
+    Magpie = 5,
+    Fox = 6,
+    Boar = 7,
+    Bear = 8,
+    Wolf = 9,
+    Horse = 10,
+    Snake = 11,
+    Chicken = 12,
+    Goat = 13,
+    Man = 14,
+    Wizard = 15,
+    Eagle = 16,
+    WolfGang = 17,
+    FoxGang = 18,
+    EagleGang = 19,
+    BearGang = 20,
+};
+
+}  // namespace game

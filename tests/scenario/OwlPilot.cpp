@@ -1,0 +1,88 @@
+// OwlPilot: heading and height control toward a target, and the bite.
+#include "tests/scenario/OwlPilot.h"
+
+#include "engine/input/VirtualAxis.h"
+#include "engine/input/VirtualInput.h"
+#include "game/creatures/BotController.h"
+#include "game/owl/HeightSlider.h"
+#include "game/owl/PlayerController.h"
+#include "game/owl/PlayerTriggerCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quentest {
+namespace {
+
+/// Degrees of heading error at which the stick is pushed fully sideways.
+constexpr float kFullTurnError = 15;
+/// Metres of height error at which the slider is pushed to its end.
+constexpr float kFullClimbError = 3;
+/// The owl's speed at full stick with full energy, units per second, to lead a running target.
+constexpr float kOwlSpeed = 18;
+
+void SetAxis(const std::string& name, float value) {
+    if (!engine::VirtualInput::AxisExists(name))
+        engine::VirtualInput::RegisterAxis(std::make_shared<engine::VirtualAxis>(name));
+    engine::VirtualInput::SetAxis(name, value);
+}
+
+bool Dead(const engine::Object& animal) {
+    const auto* bot = animal.GetComponent<game::BotController>();
+    return !bot || bot->healthCurrent <= 0;
+}
+
+/// Whether the owl's front probe holds the animal now, so that a bite lands.
+bool InFront(const engine::Object& animal) {
+    const auto& owl = game::PlayerController::Instance;
+    return owl && owl->PTC && owl->PTC->colobj.get() == &animal;
+}
+
+}  // namespace
+
+void OwlPilot::Steer(const engine::Vector3& goal) {
+    const engine::Transform& owl = session_.Find("Player")->transform();
+    const engine::Vector3 to = goal - owl.position();
+    const float heading = glm::degrees(std::atan2(to.x, to.z));
+    const float error = std::remainder(heading - owl.eulerAngles().y, 360.0f);
+    SetAxis("Horizontal", std::clamp(error / kFullTurnError, -1.0f, 1.0f));
+    // Straight on at full speed, right through a running animal (the probe needs only a moment). With
+    // the target off to the side: slow, so the owl turns tightly, or, close by, turn on the spot. Right
+    // on top of it, back off until it is in front again.
+    const float distance = glm::length(engine::Vector2(to.x, to.z));
+    const bool aside = std::abs(error) > 30;
+    const float forward = distance < 1.2f ? -0.6f : aside ? (distance < 6 ? 0.0f : 0.3f) : 1.0f;
+    SetAxis("Vertical", forward);
+    if (auto* slider = session_.Get<game::HeightSlider>("Controls/HeightSlider"))
+        slider->SetValue(std::clamp(to.y / kFullClimbError, -1.0f, 1.0f));
+}
+
+bool OwlPilot::Hunt(engine::Object& animal, float seconds) {
+    const engine::Handle<engine::Object> prey(&animal);
+    engine::Vector3 last = animal.transform().position();
+    for (float t = 0; t < seconds; t += GameSession::kFrame) {
+        if (!prey || Dead(*prey)) {
+            Release();
+            return true;
+        }
+        if (InFront(*prey) && session_.Press("CombatButtons/BiteButton")) continue;
+        // Aim where the animal will be when the owl gets there.
+        const engine::Vector3 at = prey->transform().position();
+        const engine::Vector3 velocity = (at - last) / GameSession::kFrame;
+        last = at;
+        const float distance = glm::distance(session_.Find("Player")->transform().position(), at);
+        const float lead = std::min(distance / kOwlSpeed, 0.5f);
+        Steer(at + velocity * lead + engine::Vector3(0, 0.3f, 0));
+        session_.Frames(1);
+    }
+    Release();
+    return false;
+}
+
+void OwlPilot::Release() {
+    SetAxis("Horizontal", 0);
+    SetAxis("Vertical", 0);
+    if (auto* slider = session_.Get<game::HeightSlider>("Controls/HeightSlider")) slider->SetValue(0);
+}
+
+}  // namespace quentest
