@@ -71,9 +71,10 @@ BuiltShape TerrainField(const TerrainCollider& collider) {
     built.form.turnsWithObject = false;
     built.form.offset = collider.center();
     Terrain* terrain = collider.terrain();
-    if (!terrain) {
+    // A terrain that is being destroyed lets its collider go empty without complaint.
+    if (!terrain && !collider.GetComponent<Terrain>()) {
         Log::Error(collider.object().Path() + ": TerrainCollider needs a Terrain on the same object");
-    } else {
+    } else if (terrain) {
         terrain->EnsureLoaded();
     }
     if (!terrain || !terrain->HasHeights()) {

@@ -85,13 +85,15 @@ void PropScatter::OnEnable() { RenderRegistry::Enlist(*this); }
 void PropScatter::OnDisable() { RenderRegistry::Delist(*this); }
 
 std::span<const Matrix4> PropScatter::Instances(const Terrain* ground) {
-    if (!built_ || builtVersion_ != transform().version()) Build(ground);
+    // A scatter placed before its ground was known is placed again once there is one.
+    if (!built_ || builtVersion_ != transform().version() || builtGround_ != ground) Build(ground);
     return instances_;
 }
 
 void PropScatter::Build(const Terrain* ground) {
     built_ = true;
     builtVersion_ = transform().version();
+    builtGround_ = ground;
     instances_.clear();
     scales_.clear();
     const Transform& t = transform();

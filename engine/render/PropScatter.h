@@ -43,8 +43,8 @@ class PropScatter final : public Behaviour {
     static void Reflect(TypeBuilder<PropScatter>& t);
 
     /// World matrices of every prop, the placements first. Worked out on first use and again after the
-    /// object moved or Invalidate; `ground` (may be null) is what snapToGround and the scatter rules
-    /// measure against.
+    /// object moved, the ground changed or Invalidate; `ground` (may be null) is what snapToGround and
+    /// the scatter rules measure against.
     std::span<const Matrix4> Instances(const Terrain* ground);
     /// Each instance's uniform scale, in the order of Instances (for culling).
     std::span<const float> Scales() const { return scales_; }
@@ -84,6 +84,7 @@ class PropScatter final : public Behaviour {
     // Runtime, never copied.
     bool built_ = false;
     uint64_t builtVersion_ = 0;
+    const Terrain* builtGround_ = nullptr;
     std::vector<Matrix4> instances_;
     std::vector<float> scales_;
 };

@@ -42,18 +42,48 @@ void Renderer3D::Render(const Camera& camera, const SceneEnvironment& environmen
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     const glm::mat4 view = camera.View();
     const glm::mat4 projection = camera.Projection(aspect);
-    DrawSky(projection * glm::mat4(glm::mat3(view)), environment.sky);
 
     PrepareBatches(list);
-    if (stagedBatches_.empty()) return;
-    UploadInstances();
+    if (!stagedBatches_.empty()) {
+        UploadInstances();
+        UseSceneShader(camera, environment, projection * view);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Faces are built so that cross(b - a, c - a) points out; in a left-handed world seen through a
+    // left-handed projection that is clockwise on screen.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    std::size_t next = 0;
+    for (; next < stagedBatches_.size() && !stagedBatches_[next].translucent; ++next) Submit(stagedBatches_[next]);
+    // The sky only where nothing opaque was drawn: on a software rasteriser every pixel shaded counts.
+    DrawSky(projection * glm::mat4(glm::mat3(view)), environment.sky);
+    if (next < stagedBatches_.size()) {
+        sceneShader_.Use();
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDepthFunc(GL_LESS);
+        for (; next < stagedBatches_.size(); ++next) Submit(stagedBatches_[next]);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
 
+void Renderer3D::UseSceneShader(const Camera& camera, const SceneEnvironment& environment,
+                                const glm::mat4& viewProjection) {
     const DirectionalLight& light = environment.light;
     const DistanceFog& fog = environment.fog;
     const glm::vec3 travel =
         glm::length(light.direction) > 0.0f ? glm::normalize(light.direction) : glm::vec3(0, -1, 0);
     sceneShader_.Use();
-    sceneShader_.SetMat4("viewProjection", projection * view);
+    sceneShader_.SetMat4("viewProjection", viewProjection);
     sceneShader_.SetVec3("towardLight", -travel);
     sceneShader_.SetVec3("lightColour", light.colour * light.intensity);
     sceneShader_.SetVec3("ambient", light.ambient);
@@ -66,39 +96,22 @@ void Renderer3D::Render(const Camera& camera, const SceneEnvironment& environmen
     sceneShader_.SetVec3("skyTop", environment.sky.top);
     sceneShader_.SetVec3("skyHorizon", environment.sky.horizon);
     sceneShader_.SetFloat("skyCurve", std::max(environment.sky.curve, 1e-3f));
+}
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    // Faces are built so that cross(b - a, c - a) points out; in a left-handed world seen through a
-    // left-handed projection that is clockwise on screen.
-    glFrontFace(GL_CW);
-    glDisable(GL_BLEND);
-    bool blending = false;
-    for (const DrawBatch& batch : stagedBatches_) {
-        if (batch.translucent && !blending) {
-            blending = true;
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
-        batch.mesh->BindWithInstances(instanceBuffer_, batch.firstInstance);
-        glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.instanceCount));
-        ++stats_.drawCalls;
-        stats_.triangles += batch.mesh->TriangleCount() * batch.instanceCount;
-        stats_.instances += batch.instanceCount;
-    }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glBindVertexArray(0);
+void Renderer3D::Submit(const DrawBatch& batch) {
+    batch.mesh->BindWithInstances(instanceBuffer_, batch.firstInstance);
+    glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.instanceCount));
+    ++stats_.drawCalls;
+    stats_.triangles += batch.mesh->TriangleCount() * batch.instanceCount;
+    stats_.instances += batch.instanceCount;
 }
 
 void Renderer3D::DrawSky(const glm::mat4& viewRotationProjection, const SkyGradient& sky) {
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, behind whatever was drawn before it.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     skyShader_.Use();
@@ -116,12 +129,18 @@ void Renderer3D::PrepareBatches(const DrawList& list) {
     const std::span<const DrawBatch> batches = list.Batches();
     order_.resize(batches.size());
     for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-    // Opaque first, grouped by mesh so each mesh becomes one call; translucent keep their order.
+    // Each opaque mesh is drawn where it first came in the list, all its copies in one call, so a list
+    // filled near to far is drawn near to far (far pixels hidden by near ones are never shaded).
+    for (const DrawBatch& batch : batches) {
+        if (batch.mesh->Id() >= firstUse_.size()) firstUse_.resize(batch.mesh->Id() + 1);
+    }
+    for (std::uint32_t i = static_cast<std::uint32_t>(batches.size()); i-- > 0;) firstUse_[batches[i].mesh->Id()] = i;
+    // Opaque first; translucent keep their order.
     std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
         const DrawBatch& x = batches[a];
         const DrawBatch& y = batches[b];
         if (x.translucent != y.translucent) return !x.translucent;
-        if (!x.translucent && x.mesh->Id() != y.mesh->Id()) return x.mesh->Id() < y.mesh->Id();
+        if (!x.translucent && x.mesh != y.mesh) return firstUse_[x.mesh->Id()] < firstUse_[y.mesh->Id()];
         return a < b;
     });
 

@@ -65,8 +65,9 @@ struct FrameStats {
 };
 
 /// Renders into the framebuffer that is bound when Render is called. Opaque batches are grouped by
-/// mesh so that every mesh is one instanced draw call; translucent batches follow in submission order
-/// with blending and without depth writes. Needs a current GL 3.3 core context for its whole life.
+/// mesh so that every mesh is one instanced draw call, in the order each mesh first appears in the
+/// list; then the sky fills what they left; translucent batches follow in submission order with
+/// blending and without depth writes. Needs a current GL 3.3 core context for its whole life.
 class Renderer3D {
   public:
     /// Compiles the shaders; fails with the shader log if the driver rejects them.
@@ -75,7 +76,7 @@ class Renderer3D {
     Renderer3D(const Renderer3D&) = delete;
     Renderer3D& operator=(const Renderer3D&) = delete;
 
-    /// Clears colour and depth of a width x height viewport, draws the sky, then the list.
+    /// Clears colour and depth of a width x height viewport and draws the list and the sky.
     void Render(const Camera& camera, const SceneEnvironment& environment, const DrawList& list, int width,
                 int height);
     const FrameStats& Stats() const { return stats_; }
@@ -83,6 +84,8 @@ class Renderer3D {
   private:
     Renderer3D(ShaderProgram scene, ShaderProgram sky);
     void DrawSky(const glm::mat4& viewRotationProjection, const SkyGradient& sky);
+    void UseSceneShader(const Camera& camera, const SceneEnvironment& environment, const glm::mat4& viewProjection);
+    void Submit(const DrawBatch& batch);
     void PrepareBatches(const DrawList& list);
     void UploadInstances();
 
@@ -93,6 +96,8 @@ class Renderer3D {
     std::size_t instanceCapacity_ = 0;
     // Reused every frame so that rendering does not allocate once the sizes have settled.
     std::vector<std::uint32_t> order_;
+    /// Per mesh id, the index of the mesh's first batch in the list being drawn.
+    std::vector<std::uint32_t> firstUse_;
     /// The list's instances regrouped in drawing order, and the runs over them.
     std::vector<InstanceData> staged_;
     std::vector<DrawBatch> stagedBatches_;

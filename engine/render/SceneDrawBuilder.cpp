@@ -67,9 +67,10 @@ void SceneDrawBuilder::Build(const RenderRegistry& registry, const Visibility& v
             break;
         }
     }
-    AddTerrains(registry, visibility, list);
-    AddProps(registry, visibility, list);
+    // Near and small things first, the landscape last and near to far: what is hidden is not shaded.
     AddMeshes(registry, visibility, quality.shadows, list);
+    AddProps(registry, visibility, list);
+    AddTerrains(registry, visibility, list);
     AddWater(registry, visibility, list);
     if (!shadows_.empty()) list.AddInstances(primitives_.ShadowDisc(), shadows_);
 }
@@ -83,9 +84,15 @@ void SceneDrawBuilder::AddTerrains(const RenderRegistry& registry, const Visibil
         auto [entry, added] = terrains_.try_emplace(look);
         if (added) entry->second.owner = look;
         entry->second.chunks.Update(*terrain, *look);
-        for (const TerrainChunks::Chunk& chunk : entry->second.chunks.Chunks()) {
-            if (visibility.SeesBox(chunk.min, chunk.max)) list.Add(chunk.mesh, glm::mat4(1.0f));
+        const std::span<const TerrainChunks::Chunk> chunks = entry->second.chunks.Chunks();
+        nearest_.clear();
+        for (std::size_t i = 0; i < chunks.size(); ++i) {
+            if (!visibility.SeesBox(chunks[i].min, chunks[i].max)) continue;
+            const glm::vec3 middle = (chunks[i].min + chunks[i].max) * 0.5f;
+            nearest_.push_back({glm::length(middle - visibility.eye()), static_cast<std::uint32_t>(i)});
         }
+        std::sort(nearest_.begin(), nearest_.end());
+        for (const auto& [distance, i] : nearest_) list.Add(chunks[i].mesh, glm::mat4(1.0f));
     }
 }
 

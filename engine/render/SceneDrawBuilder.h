@@ -14,7 +14,9 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -47,7 +49,7 @@ class SceneDrawBuilder {
   public:
     SceneDrawBuilder(ModelLibrary& models, const PrimitiveMeshes& primitives);
 
-    /// Clears `list` and fills it: terrain chunks, props, meshes (posed), water, then shadows.
+    /// Clears `list` and fills it: meshes (posed), props, terrain chunks near to far, water, then shadows.
     void Build(const RenderRegistry& registry, const Visibility& visibility, const RenderQuality& quality,
                DrawList& list);
 
@@ -72,6 +74,8 @@ class SceneDrawBuilder {
     std::vector<PlayingClip> playing_;
     std::vector<ClipSample> samples_;
     std::vector<InstanceData> shadows_;
+    /// Visible terrain chunks by distance, for drawing them near to far.
+    std::vector<std::pair<float, std::uint32_t>> nearest_;
 };
 
 }  // namespace engine

@@ -70,7 +70,8 @@ void main() {
     // One triangle that covers the whole screen: (-1,-1), (3,-1), (-1,3).
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     ndc = corner * 2.0 - 1.0;
-    gl_Position = vec4(ndc, 0.0, 1.0);
+    // On the far plane, so that it only shows where nothing else was drawn.
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 

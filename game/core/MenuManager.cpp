@@ -9,6 +9,8 @@
 #include "game/core/ProgressKeys.h"
 #include "game/core/URLsManager.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -49,13 +51,13 @@ void MenuManager::LoadPlayerData() {
     p.LevelCurrent = Prefs::GetInt(Keys::LevelCurrent, 1);
     ReadIfPresent(Keys::LevelEnded, p.LevelEnded);
     ReadIfPresent(Keys::GameMode, p.GAMEMODE);
-    for (int32_t i = 0; i < p.LevelDone; ++i) Paint(i, completed);
-    Paint(p.LevelDone, opened);
+    // A stored count beyond the buttons (or below zero) paints only the buttons there are.
+    const int64_t buttons = static_cast<int64_t>(level_buttons.size());
+    for (int64_t i = 0; i < std::min<int64_t>(p.LevelDone, buttons); ++i) Paint(i, completed);
+    if (p.LevelDone >= 0 && p.LevelDone < buttons) Paint(p.LevelDone, opened);
 }
 
-void MenuManager::Paint(int32_t index, const std::string& sprite) {
-    // A stored count beyond the buttons (or below zero) paints only the buttons there are.
-    if (index < 0 || static_cast<size_t>(index) >= level_buttons.size()) return;
+void MenuManager::Paint(int64_t index, const std::string& sprite) {
     if (auto* image = level_buttons[static_cast<size_t>(index)].get()) image->sprite = sprite;
 }
 

@@ -67,7 +67,8 @@ public:
     PlayerData playerInfo;
 
 private:
-    void Paint(int32_t index, const std::string& sprite);
+    /// Gives button `index` (which must exist) the sprite.
+    void Paint(int64_t index, const std::string& sprite);
 };
 
 }  // namespace game

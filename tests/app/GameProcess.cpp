@@ -13,10 +13,31 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 extern char** environ;
 
 namespace quentest {
+namespace {
+
+std::vector<std::filesystem::path>& Folders() {
+    static std::vector<std::filesystem::path> folders;
+    return folders;
+}
+
+// Folders of a run that passed are removed at the end; a failed run keeps them for a look.
+class RemoveFolders : public ::testing::Environment {
+public:
+    void TearDown() override {
+        if (!::testing::UnitTest::GetInstance()->Passed()) return;
+        std::error_code error;
+        for (const auto& folder : Folders()) std::filesystem::remove_all(folder, error);
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const kRemoveFolders = ::testing::AddGlobalTestEnvironment(new RemoveFolders);
+
+}  // namespace
 
 ProcessResult RunProgram(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
     std::vector<std::string> env;
@@ -67,6 +88,7 @@ std::string FreshFolder() {
                                        std::to_string(++counter));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    Folders().push_back(dir);
     return dir.string();
 }
 

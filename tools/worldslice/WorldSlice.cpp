@@ -99,13 +99,8 @@ Json WheatField(const WorldLayout& layout, const worldgen::Village& village, int
                     Heading(village.centre - p));
     o["tag"] = "food";
     o["layer"] = "Props";
-    o["components"] = Json::array({Box({16, 3, 12}, {0, 1.5f, 0}, true),
-                                   {{"type", "MeshRenderer"},
-                                    {"primitive", "Box"},
-                                    {"size", Vec({16, 0.9f, 12})},
-                                    {"centre", Vec({0, 0.45f, 0})},
-                                    {"color", "#d9b44a"},
-                                    {"castShadow", false}}});
+    o["components"] = Json::array({Box({10.4f, 3, 10.4f}, {0, 1.5f, 0}, true),
+                                   {{"type", "MeshRenderer"}, {"model", "WheatField"}, {"castShadow", false}}});
     return o;
 }
 
@@ -114,12 +109,8 @@ Json WaterBarrel(const WorldLayout& layout, const worldgen::Village& village, in
     Json o = Placed(Object("FOODWaterBarrel" + std::to_string(number)), OnGround(layout, p) - Marker(layout, village));
     o["tag"] = "water";
     o["layer"] = "Props";
-    o["components"] = Json::array({Box({1.4f, 1.6f, 1.4f}, {0, 0.8f, 0}, true),
-                                   {{"type", "MeshRenderer"},
-                                    {"primitive", "Cylinder"},
-                                    {"size", Vec({1, 1.3f, 1})},
-                                    {"centre", Vec({0, 0.65f, 0})},
-                                    {"color", "#7a5230"}}});
+    o["components"] = Json::array({Box({1.2f, 1.4f, 1.2f}, {0, 0.7f, 0}, true),
+                                   {{"type", "MeshRenderer"}, {"model", "Barrel"}}});
     return o;
 }
 
@@ -315,7 +306,7 @@ Json ForestTemplate(const WorldLayout& layout) {
     };
     Json forest = Object("WorldForest");
     // Pines climb higher up the mountains than the broadleaf trees.
-    forest["children"] = Json::array({scatter("Pines", "TreePine", 2600, 11, 520), scatter("Broadleaf", "TreeOak", 1400, 23, 200)});
+    forest["children"] = Json::array({scatter("Pines", "TreePine", 2600, 11, 520), scatter("Broadleaf", "TreeBroadleaf", 1400, 23, 200)});
     return forest;
 }
 

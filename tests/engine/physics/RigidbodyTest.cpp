@@ -1,5 +1,6 @@
 // Rigid bodies: gravity, drag, forces, teleports, pose write-back, kinematic motion and constraints.
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/physics/PhysicsProbes.h"
 
@@ -120,6 +121,40 @@ TEST_F(RigidbodyTest, SwitchingToKinematicAndBackHandsControlOver) {
     body->SetIsKinematic(false);
     Steps(20);
     EXPECT_LT(Height(), 9.5f);
+}
+
+}  // namespace
+}  // namespace quentest
+
+namespace quentest {
+namespace {
+
+class RigidbodyTeardownTest : public PhysicsFixture {};
+
+TEST_F(RigidbodyTeardownTest, RemovingCollidersAndBodiesInAnyOrderKeepsTheWorldSound) {
+    const char* scene = R"({"objects": [{"name": "Animal", "components": [
+        {"type": "Rigidbody", "isKinematic": true}, {"type": "CapsuleCollider", "radius": 0.4, "height": 0.8}],
+      "children": [{"name": "Sense", "components": [{"type": "SphereCollider", "isTrigger": true, "radius": 2}]}]},
+      {"name": "Other", "transform": {"position": [1, 0, 0]}, "components": [{"type": "Rigidbody", "isKinematic": true},
+        {"type": "SphereCollider", "radius": 0.5}]}]})";
+    for (int order = 0; order < 3; ++order) {
+        ASSERT_TRUE(Load(scene));
+        Steps(2);
+        engine::Object* animal = Find("Animal");
+        auto* body = animal->GetComponent<Rigidbody>();
+        auto* capsule = animal->GetComponent<engine::CapsuleCollider>();
+        if (order == 0) {
+            world->DestroyImmediate(capsule);
+            world->DestroyImmediate(body);
+        } else if (order == 1) {
+            world->DestroyImmediate(body);
+            world->DestroyImmediate(capsule);
+        } else {
+            world->DestroyImmediate(animal);
+        }
+        Steps(3);
+        EXPECT_NE(Find("Other"), nullptr);
+    }
 }
 
 }  // namespace

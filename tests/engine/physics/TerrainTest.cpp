@@ -140,3 +140,21 @@ TEST_F(TerrainTest, NewHeightsRebuildTheCollider) {
 
 }  // namespace
 }  // namespace quentest
+
+namespace quentest {
+namespace {
+
+class TerrainUnloadTest : public PhysicsFixture {};
+
+TEST_F(TerrainUnloadTest, UnloadingATerrainListedBeforeItsColliderLogsNothing) {
+    ASSERT_TRUE(Load(R"({"objects": [{"name": "Ground", "components": [
+        {"type": "Terrain", "resolution": 2, "cellSize": 10, "heights": [0, 0, 0, 0]},
+        {"type": "TerrainCollider"}]}]})"));
+    Steps(1);
+    engine::Log::Clear();
+    ASSERT_TRUE(Load(R"({"objects": []})"));
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Warning), 0) << engine::Log::Lines().front().text;
+}
+
+}  // namespace
+}  // namespace quentest

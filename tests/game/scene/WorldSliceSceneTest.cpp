@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/Terrain.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelLoader.h"
 #include "engine/ui/UiText.h"
 #include "game/core/GameManager.h"
@@ -116,10 +117,14 @@ TEST_F(WorldSliceSceneTest, TheSideMissionPanelSitsBetweenTheOwlAndTheGiftAndSta
     EXPECT_TRUE(Find("HUD/GameScreen/SideMission/TaskButton")->activeSelf());
 }
 
-TEST_F(WorldSliceSceneTest, TheMissionArrowHasAModelToDraw) {
-    const auto arrow = engine::LoadModelFile(engine::Assets::PathOf("models/MissionArrow.json"));
-    ASSERT_TRUE(arrow) << arrow.Error();
-    EXPECT_EQ(arrow.Value().parts.size(), 2u);
+TEST_F(WorldSliceSceneTest, TheMissionArrowAndTheFarmHaveModelsToDraw) {
+    Enter(5);
+    for (const char* path : {"Player/MissionArrow", "Willages/South/Farm/FOODWheatField1", "Willages/South/Farm/FOODWaterBarrel1"}) {
+        const auto* renderer = Get<engine::MeshRenderer>(path);
+        ASSERT_NE(renderer, nullptr) << path;
+        const auto model = engine::LoadModelFile(engine::Assets::PathOf("models/" + renderer->model + ".json"));
+        EXPECT_TRUE(model) << path << ": " << model.Error();
+    }
 }
 
 }  // namespace
