@@ -22,6 +22,15 @@ bool Locate(World& world, const FieldAddress& address, Component*& component, st
     return true;
 }
 
+/// The addressed component and its field, or false with `error`.
+bool LocateField(World& world, const FieldAddress& address, Component*& component, const FieldInfo*& field,
+                 std::string& error) {
+    if (!Locate(world, address, component, error)) return false;
+    field = component->type()->FindField(address.members.front());
+    if (!field) error = address.component + " has no field \"" + address.members.front() + "\"";
+    return field != nullptr;
+}
+
 /// Steps into a JSON value by "key" or "[index]" members.
 Json* Descend(Json& value, const std::string& member) {
     if (!member.empty() && member.front() == '[' && member.back() == ']') {
@@ -29,6 +38,16 @@ Json* Descend(Json& value, const std::string& member) {
         return value.is_array() && index < value.size() ? &value[index] : nullptr;
     }
     return value.is_object() && value.contains(member) ? &value[member] : nullptr;
+}
+
+/// The node that the members after the field name lead to inside the field's value.
+Json* NestedNode(Json& fieldValue, const FieldAddress& address, std::string& error) {
+    Json* node = &fieldValue;
+    for (size_t i = 1; i < address.members.size() && node; ++i) {
+        node = Descend(*node, address.members[i]);
+        if (!node) error = "no member \"" + address.members[i] + "\" in " + address.component + "." + address.members.front();
+    }
+    return node;
 }
 
 }  // namespace
@@ -68,44 +87,24 @@ bool ParseFieldAddress(const std::string& text, FieldAddress& out, std::string& 
 
 bool ReadAddressedField(World& world, const FieldAddress& address, Json& out, std::string& error) {
     Component* component = nullptr;
-    if (!Locate(world, address, component, error)) return false;
-    const FieldInfo* field = component->type()->FindField(address.members.front());
-    if (!field) {
-        error = address.component + " has no field \"" + address.members.front() + "\"";
-        return false;
-    }
+    const FieldInfo* field = nullptr;
+    if (!LocateField(world, address, component, field, error)) return false;
     Json value = field->write(static_cast<void*>(component));
-    Json* node = &value;
-    for (size_t i = 1; i < address.members.size(); ++i) {
-        node = Descend(*node, address.members[i]);
-        if (!node) {
-            error = "no member \"" + address.members[i] + "\" in " + address.component + "." + address.members.front();
-            return false;
-        }
-    }
+    const Json* node = NestedNode(value, address, error);
+    if (!node) return false;
     out = *node;
     return true;
 }
 
 bool WriteAddressedField(World& world, const FieldAddress& address, const Json& value, std::string& error) {
     Component* component = nullptr;
-    if (!Locate(world, address, component, error)) return false;
-    const FieldInfo* field = component->type()->FindField(address.members.front());
-    if (!field) {
-        error = address.component + " has no field \"" + address.members.front() + "\"";
-        return false;
-    }
-    Json whole = value;
+    const FieldInfo* field = nullptr;
+    if (!LocateField(world, address, component, field, error)) return false;
+    // A nested write patches the field's current value and reads the whole of it back.
+    Json whole = address.members.size() > 1 ? field->write(static_cast<void*>(component)) : value;
     if (address.members.size() > 1) {
-        whole = field->write(static_cast<void*>(component));
-        Json* node = &whole;
-        for (size_t i = 1; i < address.members.size(); ++i) {
-            node = Descend(*node, address.members[i]);
-            if (!node) {
-                error = "no member \"" + address.members[i] + "\"";
-                return false;
-            }
-        }
+        Json* node = NestedNode(whole, address, error);
+        if (!node) return false;
         *node = value;
     }
     ReadContext ctx;
@@ -114,14 +113,12 @@ bool WriteAddressedField(World& world, const FieldAddress& address, const Json& 
         error = ctx.error;
         return false;
     }
-    if (!ctx.references.empty()) {
-        // References in a set command resolve against the live scene at once.
-        for (PendingReference& ref : ctx.references) {
-            Object* target = world.FindPath(ref.path);
-            if (!target || !ref.assign(*target, ref.componentType)) {
-                error = ref.where + ": reference \"" + ref.path + "\" not found";
-                return false;
-            }
+    // References in a set command resolve against the live scene at once.
+    for (PendingReference& ref : ctx.references) {
+        Object* target = world.FindPath(ref.path);
+        if (!target || !ref.assign(*target, ref.componentType)) {
+            error = ref.where + ": reference \"" + ref.path + "\" not found";
+            return false;
         }
     }
     return true;
