@@ -12,18 +12,18 @@
 
 namespace quentest {
 
-ScenarioResult RunScenario(const ScenarioSpec& spec) {
+ScenarioResult RunScenario(const ScenarioSetup& setup) {
     engine::Log::Clear();
     engine::Log::SetEcho(false);
     const std::string scriptFile = FreshDataDir() + ".script";
-    std::ofstream(scriptFile) << spec.script;
+    std::ofstream(scriptFile) << setup.script;
     engine::RunnerOptions options;
-    options.scene = spec.scene;
-    options.seconds = spec.seconds;
+    options.scene = setup.scene;
+    options.seconds = setup.seconds;
     options.scriptFile = scriptFile;
-    options.dataDir = spec.dataDir;
-    options.developmentBuild = spec.developmentBuild;
-    options.seed = spec.seed;
+    options.dataDir = setup.dataDir;
+    options.developmentBuild = setup.developmentBuild;
+    options.seed = setup.seed;
     engine::HeadlessRunner runner(options);
     engine::RunReport report;
     ScenarioResult result;

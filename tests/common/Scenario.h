@@ -14,7 +14,7 @@ struct ScenarioResult {
     engine::Json dump;
 };
 
-struct ScenarioSpec {
+struct ScenarioSetup {
     std::string scene = "game";
     std::string script;
     double seconds = 5;
@@ -25,7 +25,7 @@ struct ScenarioSpec {
 };
 
 /// Runs the scene under the script in-process (so sanitizers see the whole game).
-ScenarioResult RunScenario(const ScenarioSpec& spec);
+ScenarioResult RunScenario(const ScenarioSetup& setup);
 /// A fresh empty folder under the temporary directory, named after the running test.
 std::string FreshDataDir();
 /// Whether a dumped log holds a line containing `text` at or above `level` ("info", "warning", "error").

@@ -7,12 +7,12 @@ namespace quentest {
 namespace {
 
 TEST(GameFlowScenario, ANewPlayerMeetsTheTutorialWithTheGamePaused) {
-    ScenarioSpec spec;
-    spec.script = "dump GameManager/GameManager.gameState\n"
+    ScenarioSetup setup;
+    setup.script = "dump GameManager/GameManager.gameState\n"
                   "dump Tutorial/TutorialController.step\n"
                   "dump GameManager/PlayerController.healthMax\n";
-    spec.seconds = 1;
-    const ScenarioResult run = RunScenario(spec);
+    setup.seconds = 1;
+    const ScenarioResult run = RunScenario(setup);
     ASSERT_TRUE(run.ok) << run.error;
     EXPECT_EQ(run.dump["fields"]["GameManager/GameManager.gameState"], 1);  // Pause
     EXPECT_EQ(run.dump["fields"]["Tutorial/TutorialController.step"], 0);
@@ -21,25 +21,25 @@ TEST(GameFlowScenario, ANewPlayerMeetsTheTutorialWithTheGamePaused) {
 }
 
 TEST(GameFlowScenario, WinningLevelOnePaysAndSavesAndTheNextStartResumesAtLevelTwo) {
-    ScenarioSpec spec;
-    spec.dataDir = FreshDataDir();
+    ScenarioSetup setup;
+    setup.dataDir = FreshDataDir();
     // As the menu would have started it: level 1 in mission mode, tutorial already seen.
-    spec.script = "call GameManager/GameManager.SaveTutor\n"
+    setup.script = "call GameManager/GameManager.SaveTutor\n"
                   "set GameManager/GameManager.playerInfo.LevelCurrent 1\n"
                   "set GameManager/GameManager.playerInfo.GameMode 0\n"
                   "at 0.5 call GameManager/GameManager.Win\n"
                   "dump GameManager/GameManager.gameState\n"
                   "dump GameManager/GameManager.playerInfo.xpCurrency\n";
-    spec.seconds = 1;
-    const ScenarioResult won = RunScenario(spec);
+    setup.seconds = 1;
+    const ScenarioResult won = RunScenario(setup);
     ASSERT_TRUE(won.ok) << won.error;
     EXPECT_EQ(won.dump["fields"]["GameManager/GameManager.gameState"], 2);  // Win
     EXPECT_EQ(won.dump["prefs"]["LevelDone"], 1);
     EXPECT_EQ(won.dump["prefs"]["LevelCurrent"], 2);
 
-    spec.script = "dump GameManager/GameManager.playerInfo.LevelCurrent\n"
+    setup.script = "dump GameManager/GameManager.playerInfo.LevelCurrent\n"
                   "dump GameManager/GameManager.gameState\n";
-    const ScenarioResult next = RunScenario(spec);
+    const ScenarioResult next = RunScenario(setup);
     ASSERT_TRUE(next.ok) << next.error;
     EXPECT_EQ(next.dump["fields"]["GameManager/GameManager.playerInfo.LevelCurrent"], 2);
     EXPECT_EQ(next.dump["fields"]["GameManager/GameManager.gameState"], 0);  // Play: tutorial already seen

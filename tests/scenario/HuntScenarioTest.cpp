@@ -10,15 +10,15 @@ namespace quentest {
 namespace {
 
 TEST(HuntScenario, TheOwlFliesToARatBitesItDeadAndEatsItsCarcass) {
-    ScenarioSpec spec;
-    spec.dataDir = FreshDataDir();
+    ScenarioSetup setup;
+    setup.dataDir = FreshDataDir();
     // A returning player in survival mode, where every kill counts (the level has no zone).
-    std::filesystem::create_directories(spec.dataDir);
-    std::ofstream(std::filesystem::path(spec.dataDir) / "prefs.json")
+    std::filesystem::create_directories(setup.dataDir);
+    std::ofstream(std::filesystem::path(setup.dataDir) / "prefs.json")
         << R"({"tutor": 1, "LevelCurrent": 0, "GAMEMODE": 1})";
     // The meadow's rat stands still 8 units ahead of the owl's start. A slow flight brings it into the
     // front probe; the bite's lunge carries the owl past the carcass, so it backs up before the meal.
-    spec.script =
+    setup.script =
         "set MeadowAnimals/BotRat/BotController.speedAnimal 0\n"
         "set MeadowAnimals/BotRat/BotController.turnSpeed 0\n"
         "set GameManager/PlayerController.foodCurrent 50\n"
@@ -36,8 +36,8 @@ TEST(HuntScenario, TheOwlFliesToARatBitesItDeadAndEatsItsCarcass) {
         "dump GameManager/PlayerController.foodCurrent\n"
         "dump GameManager/MissionManager.killCurrent\n"
         "dump Player/trforward/PlayerTriggerCollider.colobj\n";
-    spec.seconds = 5.5;
-    const ScenarioResult run = RunScenario(spec);
+    setup.seconds = 5.5;
+    const ScenarioResult run = RunScenario(setup);
     ASSERT_TRUE(run.ok) << run.error;
     const engine::Json& fields = run.dump["fields"];
     EXPECT_EQ(fields["Player/trforward/PlayerTriggerCollider.coltag@2.4"], "Animal");

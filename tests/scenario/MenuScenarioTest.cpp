@@ -18,12 +18,12 @@ std::string StoreWith(const std::string& keys) {
 }
 
 TEST(MenuScenario, ANewPlayerMayStartOnlyLevelOneAndSurvivalAndALockedLevelSaysNothing) {
-    ScenarioSpec spec;
-    spec.scene = "menu";
-    spec.seconds = 2;
-    spec.dataDir = FreshDataDir();
+    ScenarioSetup setup;
+    setup.scene = "menu";
+    setup.seconds = 2;
+    setup.dataDir = FreshDataDir();
     // The level list is hidden behind the mode panel until MISSIONS is pressed: that tap misses.
-    spec.script = "at 0.2 click Canvas/Levels/Level1\n"
+    setup.script = "at 0.2 click Canvas/Levels/Level1\n"
                   "at 0.4 dump MenuManager/MenuManager.playerInfo.LevelCurrent\n"
                   "at 0.5 click Canvas/Modes/MissionsButton\n"
                   "at 0.7 click Canvas/Levels/Level4\n"
@@ -32,7 +32,7 @@ TEST(MenuScenario, ANewPlayerMayStartOnlyLevelOneAndSurvivalAndALockedLevelSaysN
                   "at 1.3 click Canvas/Levels/Level1\n"
                   "dump GameManager/GameManager.playerInfo.LevelCurrent\n"
                   "dump GameManager/GameManager.playerInfo.GameMode\n";
-    const ScenarioResult run = RunScenario(spec);
+    const ScenarioResult run = RunScenario(setup);
     ASSERT_TRUE(run.ok) << run.error;
     EXPECT_EQ(run.dump["fields"]["MenuManager/MenuManager.playerInfo.LevelCurrent@0.4"], 1);
     EXPECT_EQ(run.dump["fields"]["MenuManager/MenuManager.playerInfo.LevelCurrent@1.1"], 1);
@@ -44,9 +44,9 @@ TEST(MenuScenario, ANewPlayerMayStartOnlyLevelOneAndSurvivalAndALockedLevelSaysN
     EXPECT_FALSE(DumpLogged(run.dump, "Level 2"));
     EXPECT_FALSE(DumpLogged(run.dump, "", "error"));
 
-    spec.script = "at 0.2 click Canvas/Modes/SurvivalButton\n"
+    setup.script = "at 0.2 click Canvas/Modes/SurvivalButton\n"
                   "dump GameManager/GameManager.playerInfo.GameMode\n";
-    const ScenarioResult survival = RunScenario(spec);
+    const ScenarioResult survival = RunScenario(setup);
     ASSERT_TRUE(survival.ok) << survival.error;
     EXPECT_TRUE(DumpLogged(survival.dump, "SURVIVAL MODE ACTIVATED"));
     EXPECT_EQ(survival.dump["fields"]["GameManager/GameManager.playerInfo.GameMode"], 1);
@@ -55,14 +55,14 @@ TEST(MenuScenario, ANewPlayerMayStartOnlyLevelOneAndSurvivalAndALockedLevelSaysN
 }
 
 TEST(MenuScenario, SurvivalSaysSurviveHasNoProgressRespawnsTheOwlAndShowsAnAdvertisementEveryFourMinutes) {
-    ScenarioSpec spec;
-    spec.scene = "menu";
-    spec.dataDir = StoreWith(R"("tutor": 1)");
-    spec.seconds = 242;
+    ScenarioSetup setup;
+    setup.scene = "menu";
+    setup.dataDir = StoreWith(R"("tutor": 1)");
+    setup.seconds = 242;
     const std::string title = "HUD/GameScreen/MissionHud/Title/UiText.text";
     const std::string progress = "HUD/GameScreen/MissionHud/Progress/UiText";
     const std::string ad = "AdService/AdCanvas/FakeMessageText/UiText.text";
-    spec.script = "at 0.2 click Canvas/Modes/SurvivalButton\n"
+    setup.script = "at 0.2 click Canvas/Modes/SurvivalButton\n"
                   "at 1 dump " + title + "\n"
                   "at 1 dump " + progress + ".text\n"
                   "at 1 dump HUD/GameScreen/GameMenu/Window/MissionTitle/UiText.text\n"
@@ -74,7 +74,7 @@ TEST(MenuScenario, SurvivalSaysSurviveHasNoProgressRespawnsTheOwlAndShowsAnAdver
                   "at 4 dump GameManager/PlayerController.healthCurrent\n"
                   "at 239 dump " + ad + "\n"
                   "dump " + ad + "\n";
-    const ScenarioResult run = RunScenario(spec);
+    const ScenarioResult run = RunScenario(setup);
     ASSERT_TRUE(run.ok) << run.error;
     const engine::Json& f = run.dump["fields"];
     EXPECT_EQ(f[title + "@1"], "SURVIVE");
@@ -91,12 +91,12 @@ TEST(MenuScenario, SurvivalSaysSurviveHasNoProgressRespawnsTheOwlAndShowsAnAdver
 }
 
 TEST(MenuScenario, LevelSevensProgressLineCountsItsRabbits) {
-    ScenarioSpec spec;
-    spec.scene = "menu";
-    spec.dataDir = StoreWith(R"("tutor": 1, "LevelDone": 6)");
-    spec.seconds = 2;
+    ScenarioSetup setup;
+    setup.scene = "menu";
+    setup.dataDir = StoreWith(R"("tutor": 1, "LevelDone": 6)");
+    setup.seconds = 2;
     const std::string line = "HUD/GameScreen/MissionHud/Progress/UiText.text";
-    spec.script = "at 0.2 click Canvas/Modes/MissionsButton\n"
+    setup.script = "at 0.2 click Canvas/Modes/MissionsButton\n"
                   "at 0.4 click Canvas/Levels/Level7\n"
                   "at 0.8 dump HUD/GameScreen/MissionHud/Title/UiText.text\n"
                   "at 0.8 dump " + line + "\n"
@@ -108,7 +108,7 @@ TEST(MenuScenario, LevelSevensProgressLineCountsItsRabbits) {
                   "at 1.7 set GameManager/PlayerController.currentRabbit 3\n"
                   "dump " + line + "\n"
                   "dump GameManager/GameManager.gameState\n";
-    const ScenarioResult run = RunScenario(spec);
+    const ScenarioResult run = RunScenario(setup);
     ASSERT_TRUE(run.ok) << run.error;
     const engine::Json& f = run.dump["fields"];
     EXPECT_EQ(f["HUD/GameScreen/MissionHud/Title/UiText.text@0.8"], "Kill 3 rabbits");

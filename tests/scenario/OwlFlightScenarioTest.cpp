@@ -58,7 +58,7 @@ void ExpectLanded(const engine::Json& dump) {
 }
 
 TEST(OwlFlightScenario, OnAFlatFieldTheOwlClimbsTurnsAndLandsWhereTheScriptTakesIt) {
-    ScenarioSpec scenario;
+    ScenarioSetup scenario;
     scenario.scene = kField;
     scenario.seconds = 12;
     scenario.script = std::string(
@@ -76,7 +76,7 @@ TEST(OwlFlightScenario, OnAFlatFieldTheOwlClimbsTurnsAndLandsWhereTheScriptTakes
 }
 
 TEST(OwlFlightScenario, OverTheGameSceneTheOwlClimbsTurnsAndLandsOnTheMeadow) {
-    ScenarioSpec scenario;
+    ScenarioSetup scenario;
     scenario.dataDir = FreshDataDir();
     scenario.script = "call GameManager/GameManager.SaveTutor\n";
     scenario.seconds = 0.1;
