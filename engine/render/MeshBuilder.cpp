@@ -105,7 +105,7 @@ void MeshBuilder::AddPlane(const glm::mat4& local, const glm::vec2& size, const 
 }
 
 void MeshBuilder::AddShape(PrimitiveShape shape, const glm::vec3& size, const glm::mat4& local,
-                           const glm::vec4& colour) {
+                           const glm::vec4& colour, ShapeDetail detail) {
     // Round shapes are built at unit diameter and stretched; flat normals come from the stretched
     // triangles, so they stay right. A capsule is stretched by its width along y as well, which keeps
     // its caps round.
@@ -114,17 +114,18 @@ void MeshBuilder::AddShape(PrimitiveShape shape, const glm::vec3& size, const gl
             AddBox(local, size, colour);
             return;
         case PrimitiveShape::Sphere:
-            AddSphere(glm::scale(local, size), 0.5f, colour);
+            AddSphere(glm::scale(local, size), 0.5f, colour, detail.segments, detail.rings);
             return;
         case PrimitiveShape::Cylinder:
-            AddCylinder(glm::scale(local, size), 0.5f, 1.0f, colour);
+            AddCylinder(glm::scale(local, size), 0.5f, 1.0f, colour, detail.segments);
             return;
         case PrimitiveShape::Cone:
-            AddCone(glm::scale(local, size), 0.5f, 1.0f, colour);
+            AddCone(glm::scale(local, size), 0.5f, 1.0f, colour, detail.segments);
             return;
         case PrimitiveShape::Capsule: {
             const float width = size.x > 0.0f ? size.x : 1.0f;
-            AddCapsule(glm::scale(local, glm::vec3(width, width, size.z)), 0.5f, size.y / width, colour);
+            AddCapsule(glm::scale(local, glm::vec3(width, width, size.z)), 0.5f, size.y / width, colour,
+                       detail.segments, detail.rings);
             return;
         }
     }

@@ -14,6 +14,12 @@ namespace engine {
 /// is always the extent of the bounding box, centred on the origin.
 enum class PrimitiveShape { Box, Sphere, Cylinder, Cone, Capsule };
 
+/// How finely round shapes are cut: faces around the axis and rings from pole to pole.
+struct ShapeDetail {
+    int segments = 8;
+    int rings = 6;
+};
+
 /// Collects triangles into one MeshData. Every face gets its own vertices, so lighting is flat; the
 /// front of each face points out of its primitive whatever the local matrix (mirrors included).
 /// Round shapes are lathed around their local y axis.
@@ -38,7 +44,7 @@ class MeshBuilder {
     /// Any primitive by its bounding extents: box = size; sphere = ellipsoid with these diameters;
     /// cylinder, cone and capsule = diameters size.x and size.z across, size.y tall.
     void AddShape(PrimitiveShape shape, const glm::vec3& size, const glm::mat4& local,
-                  const glm::vec4& colour);
+                  const glm::vec4& colour, ShapeDetail detail = {});
     /// One triangle already in mesh space; its front is the side that cross(b - a, c - a) points to.
     /// Degenerate triangles are dropped.
     void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& colour);

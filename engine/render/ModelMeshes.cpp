@@ -28,7 +28,7 @@ MeshData BuildPartMesh(const ModelPart& part) {
     return builder.Take();
 }
 
-std::vector<ModelPartGroup> GroupRigidParts(const ModelDefinition& model) {
+std::vector<ModelPartGroup> GroupRigidParts(const ModelDefinition& model, ShapeDetail detail) {
     std::vector<bool> moved(model.parts.size(), false);
     for (const ModelClip& clip : model.clips) {
         for (const PoseChannel& channel : clip.channels) moved[static_cast<std::size_t>(channel.part)] = true;
@@ -61,7 +61,7 @@ std::vector<ModelPartGroup> GroupRigidParts(const ModelDefinition& model) {
         }
         const glm::mat4 anchorRest = key.first >= 0 ? rest[static_cast<std::size_t>(key.first)] : glm::mat4(1.0f);
         const glm::mat4 local = glm::inverse(anchorRest) * rest[i] * glm::translate(glm::mat4(1.0f), part.centre);
-        builders[group].AddShape(part.shape, part.size, local, part.colour);
+        builders[group].AddShape(part.shape, part.size, local, part.colour, detail);
     }
     std::vector<ModelPartGroup> groups;
     groups.reserve(keys.size());
@@ -70,21 +70,25 @@ std::vector<ModelPartGroup> GroupRigidParts(const ModelDefinition& model) {
 }
 
 ModelMeshes::ModelMeshes(const ModelDefinition& model) : partCount_(model.parts.size()) {
-    std::vector<ModelPartGroup> groups = GroupRigidParts(model);
+    const std::vector<ModelPartGroup> groups = GroupRigidParts(model);
+    const std::vector<ModelPartGroup> far = GroupRigidParts(model, kFarDetail);
     meshes_.reserve(groups.size());
+    farMeshes_.reserve(groups.size());
     anchors_.reserve(groups.size());
-    for (const ModelPartGroup& group : groups) {
-        meshes_.emplace_back(group.mesh);
-        anchors_.push_back(group.anchor);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        meshes_.emplace_back(groups[i].mesh);
+        farMeshes_.emplace_back(far[i].mesh);
+        anchors_.push_back(groups[i].anchor);
     }
 }
 
 void ModelMeshes::AddTo(DrawList& list, std::span<const glm::mat4> partMatrices, const glm::mat4& object,
-                        const glm::vec4& tint) const {
+                        const glm::vec4& tint, bool far) const {
     assert(partMatrices.size() == partCount_ && "pose and meshes belong to different models");
-    for (std::size_t i = 0; i < meshes_.size(); ++i) {
+    const std::vector<Mesh>& meshes = far ? farMeshes_ : meshes_;
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
         const int part = anchors_[i];
-        list.Add(meshes_[i], part >= 0 ? object * partMatrices[static_cast<std::size_t>(part)] : object, tint);
+        list.Add(meshes[i], part >= 0 ? object * partMatrices[static_cast<std::size_t>(part)] : object, tint);
     }
 }
 

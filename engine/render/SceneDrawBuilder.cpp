@@ -21,6 +21,8 @@ namespace {
 
 /// Below this many pixels across, a shape is not worth drawing.
 constexpr float kSmallestPixels = 1.5f;
+/// Below this many pixels across, a model is drawn with its coarse meshes.
+constexpr float kCoarsePixels = 90.0f;
 /// Height above the ground at which a shadow has faded out, units.
 constexpr float kShadowFadeHeight = 30.0f;
 
@@ -46,6 +48,10 @@ bool Visibility::SeesSphere(const glm::vec3& centre, float radius) const {
     if (distance - radius > drawDistance_) return false;
     if (distance > radius && radius * pixelsPerUnit_ < kSmallestPixels * 0.5f * distance) return false;
     return frustum_.SphereVisible(centre, radius);
+}
+
+bool Visibility::Smaller(const glm::vec3& centre, float radius, float pixels) const {
+    return 2.0f * radius * pixelsPerUnit_ < pixels * glm::length(centre - eye_);
 }
 
 bool Visibility::SeesBox(const glm::vec3& min, const glm::vec3& max) const {
@@ -104,8 +110,10 @@ void SceneDrawBuilder::AddProps(const RenderRegistry& registry, const Visibility
         const std::span<const float> scales = scatter->Scales();
         for (std::size_t i = 0; i < instances.size(); ++i) {
             const glm::vec3 centre(instances[i] * glm::vec4(model.boundsCentre, 1.0f));
-            if (!visibility.SeesSphere(centre, model.boundsRadius * scales[i])) continue;
-            model.meshes->AddTo(list, model.rest, instances[i], scatter->color);
+            const float radius = model.boundsRadius * scales[i];
+            if (!visibility.SeesSphere(centre, radius)) continue;
+            model.meshes->AddTo(list, model.rest, instances[i], scatter->color,
+                                visibility.Smaller(centre, radius, kCoarsePixels));
         }
     }
 }
@@ -125,7 +133,8 @@ void SceneDrawBuilder::AddMeshes(const RenderRegistry& registry, const Visibilit
             renderer->AppendPlaying(playing_);
             samples_.clear();
             for (const PlayingClip& clip : playing_) samples_.push_back({clip.clip, clip.normalizedTime, clip.weight});
-            model.meshes->AddTo(list, model.pose->Evaluate(samples_), placed, renderer->color);
+            model.meshes->AddTo(list, model.pose->Evaluate(samples_), placed, renderer->color,
+                                visibility.Smaller(centre, model.boundsRadius * scale, kCoarsePixels));
             footprint = model.footprint * scale;
         } else {
             const glm::vec3 centre(placed * glm::vec4(renderer->centre, 1.0f));

@@ -32,6 +32,8 @@ class Visibility {
     Visibility(const Camera& camera, float aspect, int viewportHeight, float drawDistance);
 
     bool SeesSphere(const glm::vec3& centre, float radius) const;
+    /// Whether a sphere covers fewer than `pixels` pixels across: far enough for the coarse meshes.
+    bool Smaller(const glm::vec3& centre, float radius, float pixels) const;
     bool SeesBox(const glm::vec3& min, const glm::vec3& max) const;
     const glm::vec3& eye() const { return eye_; }
 

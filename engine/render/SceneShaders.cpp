@@ -56,9 +56,13 @@ void main() {
     vec3 towardFace = worldPosition - cameraPosition;
     float distanceToCamera = length(towardFace);
     float fog = fogAmount * clamp((distanceToCamera - fogStart) / max(fogEnd - fogStart, 1e-4), 0.0, 1.0);
-    // The same gradient as the sky pass, seen in this face's direction.
-    float elevation = pow(clamp(towardFace.y / max(distanceToCamera, 1e-4), 0.0, 1.0), skyCurve);
-    vec3 haze = mix(fogColour, mix(skyHorizon, skyTop, elevation), fogFromSky);
+    vec3 haze = fogColour;
+    // The same gradient as the sky pass, seen in this face's direction; only where there is fog, which
+    // spares the near half of the frame the power function.
+    if (fog > 0.0 && fogFromSky > 0.0) {
+        float elevation = pow(clamp(towardFace.y / max(distanceToCamera, 1e-4), 0.0, 1.0), skyCurve);
+        haze = mix(skyHorizon, skyTop, elevation);
+    }
     fragColour = vec4(mix(lit, haze, fog), albedo.a);
 }
 )";

@@ -13,7 +13,9 @@
 namespace quentest {
 namespace {
 
-const std::vector<std::string> kOffscreen{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"};
+// Mesa's on-disk shader cache trips the leak checker of sanitizer builds at exit (see GlTestContext).
+const std::vector<std::string> kOffscreen{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null",
+                                          "MESA_SHADER_CACHE_DISABLE=true"};
 
 /// A data folder in which the tutorial has been seen, so that taps go to the controls.
 std::string VeteranDataDir() {
@@ -100,7 +102,7 @@ TEST(QuenmoorTest, GameSceneInARealWindowUnderXvfbLooksTheSame) {
     ASSERT_TRUE(OnPath("xvfb-run")) << "xvfb-run is not installed: install the xvfb and xauth packages "
                                        "(scripts/packages.txt, scripts/setup)";
     const Shot shot = Screenshot({"--scene", "game", "--size", "1280x720"},
-                                 {"SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null"},
+                                 {"SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "MESA_SHADER_CACHE_DISABLE=true"},
                                  {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24"});
     ExpectGameFrame(shot.image, 1280, 720);
 }

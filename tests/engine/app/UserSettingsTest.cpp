@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "engine/app/UserSettings.h"
 #include "engine/core/Reflect.h"
 

@@ -23,6 +23,9 @@ const SharedContext& Context() {
     static const SharedContext context = [] {
         SharedContext made;
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // Mesa's on-disk shader cache loads compiled shaders on a worker thread whose thread-local
+        // storage the leak checker then trips over at exit; tests compile afresh every time.
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             made.error = std::string("SDL video with the offscreen driver failed: ") + SDL_GetError();
             return made;

@@ -157,6 +157,19 @@ TEST_F(SceneRendererTest, NothingBeyondTheDrawDistanceOrBehindTheCameraIsDrawn) 
     EXPECT_EQ(renderer->Stats().instances, 2u);
 }
 
+TEST_F(SceneRendererTest, PropsSeenFromAfarAreDrawnCoarser) {
+    ASSERT_TRUE(Load(R"({"objects": [
+        {"name": "Camera", "components": [{"type": "CameraView"}]},
+        {"name": "Tree", "components": [{"type": "PropScatter", "model": "TreeBroadleaf", "snapToGround": false,
+                                           "placements": [{"position": [0, -4, 12]}]}]}]})"));
+    Draw(320, 180);
+    const std::size_t near = renderer->Stats().triangles;
+    Find("Tree")->transform().SetPosition(Vector3(0, 0, 300));
+    Draw(320, 180);
+    EXPECT_EQ(renderer->Stats().instances, 1u);
+    EXPECT_LT(renderer->Stats().triangles * 2, near) << "near " << near << ", far " << renderer->Stats().triangles;
+}
+
 TEST_F(SceneRendererTest, APrimitiveTakesItsSizeCentreAndColour) {
     // A health bar that fills from its left end: centre half a length to the right of the pivot.
     ASSERT_TRUE(Load(R"({"objects": [
