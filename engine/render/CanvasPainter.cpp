@@ -83,7 +83,8 @@ TextStyle StyleOf(const UiText& text, float pixelScale) {
 void CanvasPainter::Paint(const UiSystem& system, UiRenderer& ui, int screenHeight) {
     FindPressed(system);
     items_.clear();
-    for (const Canvas* canvas : system.SortedCanvases()) system.CollectGraphics(*canvas, items_);
+    system.SortedCanvases(canvases_);
+    for (const Canvas* canvas : canvases_) system.CollectGraphics(*canvas, items_);
     const auto height = static_cast<float>(screenHeight);
     for (const UiDrawItem& item : items_) {
         const glm::vec4 colour = item.graphic->color * Look(item.graphic->object());

@@ -40,6 +40,7 @@ class CanvasPainter {
     SpriteLibrary& sprites_;
     Font* font_;
     std::vector<UiDrawItem> items_;
+    std::vector<const Canvas*> canvases_;
     /// Objects held down by a pointer this frame.
     std::array<const Object*, 24> pressed_{};
     std::size_t pressedCount_ = 0;

@@ -51,14 +51,15 @@ EventSystem* UiSystem::currentEventSystem() const {
     return eventSystems_.empty() ? nullptr : eventSystems_.front();
 }
 
-std::vector<const Canvas*> UiSystem::SortedCanvases() const {
-    std::vector<const Canvas*> roots;
+void UiSystem::SortedCanvases(std::vector<const Canvas*>& out) const {
+    out.clear();
     for (const Canvas* c : canvases_) {
-        if (c->isRootCanvas()) roots.push_back(c);
+        if (!c->isRootCanvas()) continue;
+        // Insertion keeps equal orders in enabling order and needs no buffer (there are few canvases).
+        auto at = out.end();
+        while (at != out.begin() && (*(at - 1))->sortingOrder > c->sortingOrder) --at;
+        out.insert(at, c);
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
 }
 
 void UiSystem::CollectGraphics(const Canvas& canvas, std::vector<UiDrawItem>& out) const {
@@ -85,7 +86,9 @@ void UiSystem::Visit(const Canvas& canvas, const Object& object, const RectLayou
 
 std::vector<UiDrawItem> UiSystem::DrawList() const {
     std::vector<UiDrawItem> out;
-    for (const Canvas* canvas : SortedCanvases()) CollectGraphics(*canvas, out);
+    std::vector<const Canvas*> canvases;
+    SortedCanvases(canvases);
+    for (const Canvas* canvas : canvases) CollectGraphics(*canvas, out);
     return out;
 }
 

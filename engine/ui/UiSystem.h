@@ -32,8 +32,9 @@ public:
     /// The first enabled event system, or nullptr.
     EventSystem* currentEventSystem() const;
 
-    /// Enabled root canvases in drawing order (ascending sortingOrder, then enabling order).
-    std::vector<const Canvas*> SortedCanvases() const;
+    /// Enabled root canvases in drawing order (ascending sortingOrder, then enabling order), into `out`
+    /// (cleared first), so a caller that keeps the vector draws frames without allocating.
+    void SortedCanvases(std::vector<const Canvas*>& out) const;
     /// The visible graphics of one canvas in drawing order (parents before children, siblings in order).
     void CollectGraphics(const Canvas& canvas, std::vector<UiDrawItem>& out) const;
     /// Every visible graphic of every canvas, in drawing order: the last one is on top.

@@ -35,7 +35,8 @@ TEST_F(DrawListTest, CanvasesDrawInSortingOrderAndTreesParentFirstInSiblingOrder
       {"name": "Menu", "components": [{"type": "Canvas"}], "children": [{"name": "Play", "components": [{"type": "UiImage"}]}]}
     ]})"));
     EXPECT_EQ(DrawnPaths(), (std::vector<std::string>{"Hud/Bar", "Hud/Bar/Fill", "Hud/Label", "Menu/Play", "Ad/Close"}));
-    const auto canvases = Ui().SortedCanvases();
+    std::vector<const Canvas*> canvases;
+    Ui().SortedCanvases(canvases);
     ASSERT_EQ(canvases.size(), 3u) << "the nested window is not a root";
     EXPECT_EQ(canvases.back()->object().name, "Ad");
 
