@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/HeadlessRunner.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "tests/engine/app/FixtureRun.h"
 
 namespace quentest {
 namespace {
@@ -32,19 +32,13 @@ public:
 QUEN_REGISTER(Tally, Behaviour);
 
 TEST(RunnerInputTest, ClicksTapsKeysAndAxesReachTheGame) {
-    Log::SetEcho(false);
-    RunnerOptions options;
-    options.assetsDir = QUEN_APP_FIXTURES "/assets";
-    options.scene = "ui";
-    options.seconds = 1;
-    options.scriptFile = QUEN_APP_FIXTURES "/ui.script";
-    HeadlessRunner runner(options);
+    const AssetRootGuard keepRoot;
+    HeadlessRunner runner(FixtureOptions("ui", "ui.script"));
     RunReport report;
     ASSERT_TRUE(runner.Run(report)) << report.error;
     EXPECT_EQ(report.fields["Counter/Tally.bumps"], 2);
     EXPECT_EQ(report.fields["Counter/Tally.spaceFrames"], 1);
     EXPECT_FLOAT_EQ(report.fields["Counter/Tally.horizontal"].get<float>(), 0.5f);
-    Assets::SetRoot(QUEN_APP_FIXTURES "/../../../../assets");
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/Script.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "tests/engine/app/FixtureRun.h"
 
 namespace quentest {
 namespace {
@@ -52,13 +52,8 @@ TEST(ScriptTest, ParsesTimingQuotingJsonAndComments) {
 }
 
 TEST(RunnerTest, RunsTheScriptAndDumpsRequestedFields) {
-    Log::SetEcho(false);
-    RunnerOptions options;
-    options.assetsDir = QUEN_APP_FIXTURES "/assets";
-    options.scene = "walk";
-    options.seconds = 1;
-    options.scriptFile = QUEN_APP_FIXTURES "/walk.script";
-    HeadlessRunner runner(options);
+    const AssetRootGuard keepRoot;
+    HeadlessRunner runner(FixtureOptions("walk", "walk.script"));
     RunReport report;
     ASSERT_TRUE(runner.Run(report)) << report.error;
     const Json dump = runner.DumpDocument(report);
@@ -68,15 +63,11 @@ TEST(RunnerTest, RunsTheScriptAndDumpsRequestedFields) {
     EXPECT_NEAR(dump["fields"]["Walker/Transform.eulerAngles[1]"].get<double>(), 90.0, 1e-3);
     EXPECT_TRUE(dump["prefs"].is_object());
     EXPECT_TRUE(dump["log"].is_array());
-    Assets::SetRoot(QUEN_APP_FIXTURES "/../../../../assets");
 }
 
 TEST(RunnerTest, AMissingSceneOrBadAddressFailsTheRun) {
-    Log::SetEcho(false);
-    RunnerOptions options;
-    options.assetsDir = QUEN_APP_FIXTURES "/assets";
-    options.scene = "nowhere";
-    HeadlessRunner missing(options);
+    const AssetRootGuard keepRoot;
+    HeadlessRunner missing(FixtureOptions("nowhere"));
     RunReport report;
     EXPECT_FALSE(missing.Run(report));
     EXPECT_NE(report.error.find("nowhere"), std::string::npos);
