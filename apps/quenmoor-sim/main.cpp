@@ -1,9 +1,9 @@
 // quenmoor-sim: runs a scene headless and deterministically, for scenarios and demos.
-#include <cstdio>
-#include <fstream>
-
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
+
+#include <cstdio>
+#include <fstream>
 
 int main(int argc, char** argv) {
     engine::RunnerOptions options;

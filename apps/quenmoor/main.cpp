@@ -1,8 +1,8 @@
 // quenmoor: the windowed game.
-#include <cstdio>
-
 #include "engine/app/WindowedGame.h"
 #include "engine/app/WindowedOptions.h"
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     engine::WindowedOptions options;

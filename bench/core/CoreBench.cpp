@@ -1,9 +1,9 @@
 // Core costs: a frame of many behaviours, instantiating a template-sized tree, and lookups.
-#include <benchmark/benchmark.h>
-
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -12,7 +12,9 @@ using namespace engine;
 class Counter : public Behaviour {
 public:
     void Update() override { value += 1.0f; }
-    static void Reflect(TypeBuilder<Counter>& t) { t.Field("value", &Counter::value).Field("target", &Counter::target); }
+    static void Reflect(TypeBuilder<Counter>& t) {
+        t.Field("value", &Counter::value).Field("target", &Counter::target);
+    }
     float value = 0;
     Handle<Object> target;
 };
@@ -31,7 +33,8 @@ void InstantiateTwentyObjectsThirtyComponents(benchmark::State& state) {
     Object* root = world.CreateObject("Root");
     root->SetActive(false);
     std::vector<Object*> objects{root};
-    for (int i = 1; i < 20; ++i) objects.push_back(world.CreateObject("Part", &objects[static_cast<size_t>(i / 3)]->transform()));
+    for (int i = 1; i < 20; ++i)
+        objects.push_back(world.CreateObject("Part", &objects[static_cast<size_t>(i / 3)]->transform()));
     for (int i = 0; i < 30; ++i) {
         auto* c = objects[static_cast<size_t>(i % 20)]->AddComponent<Counter>();
         c->target = objects[static_cast<size_t>((i * 7) % 20)];

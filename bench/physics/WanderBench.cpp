@@ -48,7 +48,9 @@ public:
         const float dz = p.z - 50 * std::sin(0.5f * t);
         if (dx * dx + dz * dz < 14400) ++gTally.nearPoint;
     }
-    static void Reflect(TypeBuilder<Wanderer>& t) { t.Field("turnSpeed", &Wanderer::turnSpeed).Field("speed", &Wanderer::speed); }
+    static void Reflect(TypeBuilder<Wanderer>& t) {
+        t.Field("turnSpeed", &Wanderer::turnSpeed).Field("speed", &Wanderer::speed);
+    }
 
     /// Degrees per second.
     float turnSpeed = 30;
@@ -80,7 +82,8 @@ Json WanderScene(int animals) {
         const float speed = random.Range(1.0f, 3.0f);
         Json sensor = {{"name", "Sensor"},
                        {"components",
-                        {{{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", 2.0}}, {{"type", "SensorCount"}}}}};
+                        {{{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", 2.0}},
+                         {{"type", "SensorCount"}}}}};
         objects.push_back({{"name", "Animal"},
                            {"transform", {{"position", {x, 0.5, z}}, {"rotation", {0, yaw, 0}}}},
                            {"components",
@@ -116,6 +119,7 @@ void Wander(benchmark::State& state) {
     state.counters["exits"] = static_cast<double>(gTally.exits);
     state.counters["near_per_frame"] = static_cast<double>(gTally.nearPoint) / kMeasuredFrames;
 }
-BENCHMARK(Wander)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Wander)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace

@@ -55,7 +55,9 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 /// Steps and draws the current world once per iteration and reports the figures.
 void MeasureFrames(benchmark::State& state, World& world) {
@@ -129,4 +131,6 @@ BENCHMARK(WorldSlice)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(
 }  // namespace
 
 // Mesa's software rasteriser keeps caches it never frees; sanitizer builds of the benchmark need this.
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libLLVM\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM\n";
+}

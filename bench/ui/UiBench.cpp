@@ -28,13 +28,15 @@ struct Hud {
             Object* panel = world.CreateObject("Panel", &canvas->transform());
             auto* rect = panel->AddComponent<RectTransform>();
             rect->sizeDelta = {300, 300};
-            rect->anchoredPosition = {static_cast<float>(p % 4) * 310 - 465, static_cast<float>(p / 4) * 50 - 200};
+            rect->anchoredPosition = {static_cast<float>(p % 4) * 310 - 465,
+                                      static_cast<float>(p / 4) * 50 - 200};
             panel->AddComponent<UiImage>();
             for (int i = 0; i < 16; ++i) {
                 Object* icon = world.CreateObject("Icon", &panel->transform());
                 auto* iconRect = icon->AddComponent<RectTransform>();
                 iconRect->sizeDelta = {60, 60};
-                iconRect->anchoredPosition = {static_cast<float>(i % 4) * 70 - 105, static_cast<float>(i / 4) * 70 - 105};
+                iconRect->anchoredPosition = {static_cast<float>(i % 4) * 70 - 105,
+                                              static_cast<float>(i / 4) * 70 - 105};
                 icon->AddComponent<UiImage>();
                 Object* badge = world.CreateObject("Badge", &icon->transform());
                 badge->AddComponent<RectTransform>()->sizeDelta = {20, 20};

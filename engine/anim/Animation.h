@@ -19,7 +19,7 @@ namespace engine {
 /// the component stops every clip. A clip name the model lacks gives one warning line per name and
 /// is otherwise ignored. The renderer reads `states()` or `AppendPlaying`.
 class Animation : public Behaviour {
-  public:
+public:
     Animation() = default;
     /// Copies the configuration; the copy starts with nothing playing.
     Animation(const Animation& other);
@@ -70,7 +70,7 @@ class Animation : public Behaviour {
     /// Whether `clip` plays on enable. Default true.
     bool playAutomatically = true;
 
-  private:
+private:
     void EnsureLoaded();
     /// Loads the clips if need be; nullptr with the unknown-clip warning.
     ClipState* Lookup(const std::string& name);

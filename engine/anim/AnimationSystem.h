@@ -12,7 +12,7 @@ class Animator;
 /// Created on demand by the first clip player or animator of a world. Nothing moves while the time
 /// scale is 0.
 class AnimationSystem : public System {
-  public:
+public:
     void Add(Animation& player) { players_.Add(player); }
     void Remove(Animation& player) { players_.Remove(player); }
     void Add(Animator& animator) { animators_.Add(animator); }
@@ -20,7 +20,7 @@ class AnimationSystem : public System {
 
     void AfterUpdate() override;
 
-  private:
+private:
     Roster<Animation> players_;
     Roster<Animator> animators_;
 };

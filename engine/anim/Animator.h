@@ -21,7 +21,7 @@ namespace engine {
 /// object) rewinds it: the next time it runs it starts in the entry state with every parameter at
 /// its initial value. Unknown parameter names give one warning line per name.
 class Animator : public Behaviour {
-  public:
+public:
     Animator() = default;
     /// Copies the configuration; the copy starts afresh.
     Animator(const Animator& other);
@@ -56,7 +56,7 @@ class Animator : public Behaviour {
     /// Stem of the graph file under assets/anim/, e.g. "Wizard".
     std::string graph;
 
-  private:
+private:
     bool EnsureGraph();
     void Rewind();
     /// Index of a parameter of this type, or -1 with a warning line the first time.

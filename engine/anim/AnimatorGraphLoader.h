@@ -21,7 +21,7 @@ bool ReadAnimatorGraph(const Json& doc, const std::string& source, AnimatorGraph
 
 /// Graphs by name, each file read once per process.
 class AnimatorGraphs {
-  public:
+public:
     /// The graph of assets/anim/NAME.json, or nullptr (with one error line, the first time) when the
     /// file is missing or broken.
     static const AnimatorGraph* Find(const std::string& name);

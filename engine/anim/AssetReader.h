@@ -11,7 +11,7 @@ namespace engine {
 /// Reads fields of objects inside one asset document. The first failure is kept as
 /// "FILE: key.path: why"; every read after a failure still returns false.
 class AssetReader {
-  public:
+public:
     explicit AssetReader(std::string source) : source_(std::move(source)) {}
 
     bool Fail(const std::string& path, const std::string& why);
@@ -25,7 +25,7 @@ class AssetReader {
     const std::string& source() const { return source_; }
     const std::string& error() const { return error_; }
 
-  private:
+private:
     const Json* Member(const Json& object, const std::string& path, const char* key, bool required);
 
     std::string source_;

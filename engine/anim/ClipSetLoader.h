@@ -14,7 +14,7 @@ bool ReadClipSet(const Json& model, const std::string& source, ClipSet& out, std
 /// Clip sets by model name. Each file is read once per process; the other keys of a model file
 /// (parts, poses) belong to the renderer and are not looked at.
 class ClipSets {
-  public:
+public:
     /// The clips of assets/models/MODEL.json. A missing or broken file gives an empty set and one
     /// error line, the first time it is asked for.
     static const ClipSet& ForModel(const std::string& model);

@@ -11,7 +11,7 @@ class Animation;
 
 /// One clip of an Animation. Game code writes `speed` and `wrapMode`; the player owns the rest.
 class ClipState {
-  public:
+public:
     explicit ClipState(const ClipDefinition& definition) : definition_(definition) {}
 
     const std::string& name() const { return definition_.name; }
@@ -34,7 +34,7 @@ class ClipState {
     /// Overrides the player's and the clip's mode while not Default. Default Default.
     WrapMode wrapMode = WrapMode::Default;
 
-  private:
+private:
     friend class Animation;
 
     ClipDefinition definition_;

@@ -11,7 +11,7 @@ namespace engine {
 /// closed afterwards; members added during a walk wait for the next one.
 template <class T>
 class Roster {
-  public:
+public:
     void Add(T& member) {
         if (std::find(members_.begin(), members_.end(), &member) == members_.end())
             members_.push_back(&member);
@@ -38,7 +38,7 @@ class Roster {
         std::erase(members_, nullptr);
     }
 
-  private:
+private:
     std::vector<T*> members_;
     bool walking_ = false;
 };

@@ -13,7 +13,7 @@ struct AnimatorState;
 /// Base of the classes a graph attaches to its states by name ("behaviours": ["WizardAttackSMB"]).
 /// Each animator gets instances of its own. Register a class with QUEN_REGISTER_STATE_BEHAVIOUR.
 class StateMachineBehaviour {
-  public:
+public:
     virtual ~StateMachineBehaviour() = default;
     /// After the animator has switched to `state` (also for the entry state when it starts).
     virtual void OnStateEnter(Animator& /*animator*/, const AnimatorState& /*state*/) {}
@@ -25,7 +25,7 @@ using StateBehaviourFactory = std::function<std::unique_ptr<StateMachineBehaviou
 
 /// State behaviour classes by name.
 class StateBehaviours {
-  public:
+public:
     static void Register(const std::string& name, StateBehaviourFactory factory);
     /// The factory registered under `name`, or an empty function.
     static StateBehaviourFactory Find(const std::string& name);

@@ -45,7 +45,9 @@ Json* NestedNode(Json& fieldValue, const FieldAddress& address, std::string& err
     Json* node = &fieldValue;
     for (size_t i = 1; i < address.members.size() && node; ++i) {
         node = Descend(*node, address.members[i]);
-        if (!node) error = "no member \"" + address.members[i] + "\" in " + address.component + "." + address.members.front();
+        if (!node)
+            error = "no member \"" + address.members[i] + "\" in " + address.component + "." +
+                    address.members.front();
     }
     return node;
 }
@@ -124,7 +126,8 @@ bool WriteAddressedField(World& world, const FieldAddress& address, const Json& 
     return true;
 }
 
-bool CallAddressedMethod(World& world, const FieldAddress& address, const Json& argument, std::string& error) {
+bool CallAddressedMethod(World& world, const FieldAddress& address, const Json& argument,
+                         std::string& error) {
     Component* component = nullptr;
     if (!Locate(world, address, component, error)) return false;
     const MethodInfo* method = component->type()->FindMethod(address.members.front());

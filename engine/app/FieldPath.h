@@ -1,9 +1,9 @@
 // Addressing a component's field or method from text: "Path/To/Object/Component.field.sub[2]".
 #pragma once
 
-#include <string>
-
 #include "engine/core/Reflect.h"
+
+#include <string>
 
 namespace engine {
 

@@ -1,11 +1,6 @@
 // The headless frame loop: project and scene loading, timed script commands and the dump.
 #include "engine/app/HeadlessRunner.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-
 #include "engine/app/RunnerInput.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/core/Assets.h"
@@ -16,6 +11,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 
 namespace engine {
 
@@ -68,7 +68,8 @@ bool HeadlessRunner::Run(RunReport& report) {
 }
 
 Json HeadlessRunner::DumpDocument(const RunReport& report) const {
-    return engine::DumpDocument(world_.get(), report.ok, report.frames, report.time, report.fields, report.error);
+    return engine::DumpDocument(world_.get(), report.ok, report.frames, report.time, report.fields,
+                                report.error);
 }
 
 const char* RunnerUsage() {

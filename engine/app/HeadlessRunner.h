@@ -1,13 +1,13 @@
 // Runs a scene without window or sound device, deterministically, driven by a command script.
 #pragma once
 
+#include "engine/app/Script.h"
+#include "engine/core/Reflect.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/app/Script.h"
-#include "engine/core/Reflect.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // Puts a "Loading…" frame on screen before a scene load replaces the world's objects.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/System.h"
+
+#include <functional>
 
 namespace engine {
 

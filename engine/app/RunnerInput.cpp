@@ -1,10 +1,6 @@
 // Input commands of the headless runner, delivered through the same input and UI paths as real play.
 #include "engine/app/RunnerInput.h"
 
-#include <cstdlib>
-#include <memory>
-#include <utility>
-
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
@@ -14,9 +10,15 @@
 #include "engine/ui/ClickButton.h"
 #include "engine/ui/Screen.h"
 
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
 namespace engine::RunnerInput {
 
-void Prepare(World& /*world*/, int screenWidth, int screenHeight) { Screen::SetSize(screenWidth, screenHeight); }
+void Prepare(World& /*world*/, int screenWidth, int screenHeight) {
+    Screen::SetSize(screenWidth, screenHeight);
+}
 
 namespace {
 
@@ -42,14 +44,18 @@ void InjectPointer(PointerPhase phase, int pointerId, float x, float y) {
 }
 
 bool SetButton(const std::string& name, bool down) {
-    if (!VirtualInput::ButtonExists(name)) VirtualInput::RegisterButton(std::make_shared<VirtualButton>(name));
+    if (!VirtualInput::ButtonExists(name))
+        VirtualInput::RegisterButton(std::make_shared<VirtualButton>(name));
     return VirtualInput::SetButton(name, down);
 }
 
 }  // namespace
 
-bool Execute(World& world, const ScriptCommand& cmd, std::vector<std::string>& releaseNextFrame, std::string& error) {
-    const auto number = [&](size_t i) { return static_cast<float>(std::strtod(cmd.args[i].c_str(), nullptr)); };
+bool Execute(World& world, const ScriptCommand& cmd, std::vector<std::string>& releaseNextFrame,
+             std::string& error) {
+    const auto number = [&](size_t i) {
+        return static_cast<float>(std::strtod(cmd.args[i].c_str(), nullptr));
+    };
     if (cmd.name == "axis") return SetAxis(cmd.args[0], number(1));
     if (cmd.name == "button") return SetButton(cmd.args[1], cmd.args[0] == "down");
     if (cmd.name == "key") {
@@ -84,7 +90,9 @@ bool Execute(World& world, const ScriptCommand& cmd, std::vector<std::string>& r
     return false;
 }
 
-void SetPointerRoute(PointerRoute route) { Route() = std::move(route); }
+void SetPointerRoute(PointerRoute route) {
+    Route() = std::move(route);
+}
 
 void ReleaseKeys(const std::vector<std::string>& keys) {
     for (const std::string& name : keys) {

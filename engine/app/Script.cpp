@@ -98,7 +98,8 @@ bool ParseScript(const std::string& text, const std::string& file, std::vector<S
         cmd.line = lineNumber;
         size_t at = 0;
         if (tokens[0] == "at" || tokens[0] == "frame") {
-            if (tokens.size() < 3 || !IsNumber(tokens[1])) return fail("\"" + tokens[0] + "\" needs a number and a command");
+            if (tokens.size() < 3 || !IsNumber(tokens[1]))
+                return fail("\"" + tokens[0] + "\" needs a number and a command");
             if (tokens[0] == "at") {
                 cmd.when = ScriptCommand::When::AtTime;
                 cmd.time = std::strtod(tokens[1].c_str(), nullptr);
@@ -121,7 +122,8 @@ bool ParseScript(const std::string& text, const std::string& file, std::vector<S
             const size_t jsonStart = ends[at + static_cast<size_t>(s.jsonAfter)];
             cmd.json = line.substr(jsonStart);
             args.resize(static_cast<size_t>(s.jsonAfter));
-            if (nlohmann::json::parse(cmd.json, nullptr, false).is_discarded()) return fail("not a JSON value: " + cmd.json);
+            if (nlohmann::json::parse(cmd.json, nullptr, false).is_discarded())
+                return fail("not a JSON value: " + cmd.json);
         }
         if (args.size() < s.minArgs || args.size() > s.maxArgs) {
             return fail("\"" + cmd.name + "\" takes " + std::to_string(s.minArgs) +

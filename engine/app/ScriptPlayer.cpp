@@ -1,9 +1,6 @@
 // Timed script commands: world edits and dumps here, player input through RunnerInput.
 #include "engine/app/ScriptPlayer.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "engine/app/FieldPath.h"
 #include "engine/app/RunnerInput.h"
 #include "engine/core/Assets.h"
@@ -12,6 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
@@ -61,7 +61,8 @@ bool ScriptPlayer::Execute(World& world, const ScriptCommand& cmd, std::string& 
             ok = ReadAddressedField(world, address, value, why);
             char when[48] = "";
             if (cmd.when == ScriptCommand::When::AtTime) std::snprintf(when, sizeof when, "@%g", cmd.time);
-            if (cmd.when == ScriptCommand::When::AtFrame) std::snprintf(when, sizeof when, "@frame%lld", static_cast<long long>(cmd.frame));
+            if (cmd.when == ScriptCommand::When::AtFrame)
+                std::snprintf(when, sizeof when, "@frame%lld", static_cast<long long>(cmd.frame));
             if (ok) fields_[cmd.args[0] + when] = value;
         } else if (ok && cmd.name == "set") {
             ok = WriteAddressedField(world, address, Json::parse(cmd.json), why);
@@ -99,7 +100,8 @@ Json DumpDocument(const World* world, bool ok, int64_t frames, double time, cons
     doc["time"] = time;
     doc["prefs"] = Prefs::All();
     Json log = Json::array();
-    for (const LogLine& line : Log::Lines()) log.push_back({{"level", Log::LevelName(line.level)}, {"text", line.text}});
+    for (const LogLine& line : Log::Lines())
+        log.push_back({{"level", Log::LevelName(line.level)}, {"text", line.text}});
     doc["log"] = log;
     doc["fields"] = fields;
     doc["links"] = Platform::Links().RecordedLinks();

@@ -1,12 +1,12 @@
 // Plays a runner script against a world, frame by frame, the same way in both runners.
 #pragma once
 
+#include "engine/app/Script.h"
+#include "engine/core/Reflect.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "engine/app/Script.h"
-#include "engine/core/Reflect.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 // Translation of SDL's mouse, touch, keyboard and controller events.
 #include "engine/app/SdlInput.h"
 
+#include "engine/input/Gamepad.h"
+#include "engine/input/Input.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-
-#include "engine/input/Gamepad.h"
-#include "engine/input/Input.h"
 
 namespace engine {
 namespace {
@@ -21,9 +21,15 @@ glm::vec2 WindowToScreen(float x, float y, const WindowGeometry& g) {
 
 void InjectPointer(PointerPhase phase, int id, glm::vec2 p) {
     switch (phase) {
-        case PointerPhase::Down: Input::InjectPointerDown(id, p.x, p.y); break;
-        case PointerPhase::Move: Input::InjectPointerMove(id, p.x, p.y); break;
-        case PointerPhase::Up: Input::InjectPointerUp(id, p.x, p.y); break;
+        case PointerPhase::Down:
+            Input::InjectPointerDown(id, p.x, p.y);
+            break;
+        case PointerPhase::Move:
+            Input::InjectPointerMove(id, p.x, p.y);
+            break;
+        case PointerPhase::Up:
+            Input::InjectPointerUp(id, p.x, p.y);
+            break;
     }
 }
 
@@ -31,13 +37,14 @@ struct PadButton {
     SDL_GameControllerButton sdl;
     GamepadButton engine;
 };
-constexpr std::array<PadButton, 7> kPadButtons{{{SDL_CONTROLLER_BUTTON_A, GamepadButton::A},
-                                                {SDL_CONTROLLER_BUTTON_B, GamepadButton::B},
-                                                {SDL_CONTROLLER_BUTTON_X, GamepadButton::X},
-                                                {SDL_CONTROLLER_BUTTON_Y, GamepadButton::Y},
-                                                {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, GamepadButton::LeftShoulder},
-                                                {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, GamepadButton::RightShoulder},
-                                                {SDL_CONTROLLER_BUTTON_START, GamepadButton::Start}}};
+constexpr std::array<PadButton, 7> kPadButtons{
+    {{SDL_CONTROLLER_BUTTON_A, GamepadButton::A},
+     {SDL_CONTROLLER_BUTTON_B, GamepadButton::B},
+     {SDL_CONTROLLER_BUTTON_X, GamepadButton::X},
+     {SDL_CONTROLLER_BUTTON_Y, GamepadButton::Y},
+     {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, GamepadButton::LeftShoulder},
+     {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, GamepadButton::RightShoulder},
+     {SDL_CONTROLLER_BUTTON_START, GamepadButton::Start}}};
 
 }  // namespace
 
@@ -53,24 +60,41 @@ std::optional<KeyCode> KeyCodeFromScancode(SDL_Scancode s) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (s - SDL_SCANCODE_F1));
     }
     switch (s) {
-        case SDL_SCANCODE_0: return KeyCode::Alpha0;
-        case SDL_SCANCODE_UP: return KeyCode::UpArrow;
-        case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
-        case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
-        case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
-        case SDL_SCANCODE_SPACE: return KeyCode::Space;
+        case SDL_SCANCODE_0:
+            return KeyCode::Alpha0;
+        case SDL_SCANCODE_UP:
+            return KeyCode::UpArrow;
+        case SDL_SCANCODE_DOWN:
+            return KeyCode::DownArrow;
+        case SDL_SCANCODE_LEFT:
+            return KeyCode::LeftArrow;
+        case SDL_SCANCODE_RIGHT:
+            return KeyCode::RightArrow;
+        case SDL_SCANCODE_SPACE:
+            return KeyCode::Space;
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: return KeyCode::Enter;
-        case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
-        case SDL_SCANCODE_TAB: return KeyCode::Tab;
-        case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
-        case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
-        case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
-        case SDL_SCANCODE_RCTRL: return KeyCode::RightControl;
-        case SDL_SCANCODE_LALT: return KeyCode::LeftAlt;
-        case SDL_SCANCODE_RALT: return KeyCode::RightAlt;
-        default: return std::nullopt;
+        case SDL_SCANCODE_KP_ENTER:
+            return KeyCode::Enter;
+        case SDL_SCANCODE_ESCAPE:
+            return KeyCode::Escape;
+        case SDL_SCANCODE_TAB:
+            return KeyCode::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDL_SCANCODE_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return KeyCode::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return KeyCode::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return KeyCode::RightControl;
+        case SDL_SCANCODE_LALT:
+            return KeyCode::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return KeyCode::RightAlt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -83,27 +107,41 @@ void SdlInput::Handle(const SDL_Event& event, const WindowGeometry& geometry) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-            InjectPointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, kMousePointerId,
-                          WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y), geometry));
+            InjectPointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                          kMousePointerId,
+                          WindowToScreen(static_cast<float>(event.button.x),
+                                         static_cast<float>(event.button.y), geometry));
             return;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
             InjectPointer(PointerPhase::Move, kMousePointerId,
-                          WindowToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), geometry));
+                          WindowToScreen(static_cast<float>(event.motion.x),
+                                         static_cast<float>(event.motion.y), geometry));
             return;
-        case SDL_FINGERDOWN: HandleFinger(event.tfinger, PointerPhase::Down, geometry); return;
-        case SDL_FINGERMOTION: HandleFinger(event.tfinger, PointerPhase::Move, geometry); return;
-        case SDL_FINGERUP: HandleFinger(event.tfinger, PointerPhase::Up, geometry); return;
+        case SDL_FINGERDOWN:
+            HandleFinger(event.tfinger, PointerPhase::Down, geometry);
+            return;
+        case SDL_FINGERMOTION:
+            HandleFinger(event.tfinger, PointerPhase::Move, geometry);
+            return;
+        case SDL_FINGERUP:
+            HandleFinger(event.tfinger, PointerPhase::Up, geometry);
+            return;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: HandleKey(event.key); return;
+        case SDL_KEYUP:
+            HandleKey(event.key);
+            return;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseKeys();
             return;
-        default: HandleController(event); return;
+        default:
+            HandleController(event);
+            return;
     }
 }
 
-void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, PointerPhase phase, const WindowGeometry& geometry) {
+void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, PointerPhase phase,
+                            const WindowGeometry& geometry) {
     const auto key = std::make_pair(finger.touchId, finger.fingerId);
     auto found = fingers_.find(key);
     if (found == fingers_.end()) {
@@ -111,7 +149,9 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, PointerPhase pha
         int id = static_cast<int>(finger.fingerId);
         if (finger.touchId != kScriptTouchDevice) {
             id = 1;
-            while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; })) ++id;
+            while (
+                std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; }))
+                ++id;
         }
         found = fingers_.emplace(key, id).first;
     }
@@ -154,7 +194,8 @@ void SdlInput::HandleController(const SDL_Event& event) {
                 SDL_GameControllerClose(pad_);
                 pad_ = nullptr;
                 padId_ = -1;
-                for (int axis = 0; axis < kGamepadAxisCount; ++axis) Input::InjectGamepadAxis(static_cast<GamepadAxis>(axis), 0.0f);
+                for (int axis = 0; axis < kGamepadAxisCount; ++axis)
+                    Input::InjectGamepadAxis(static_cast<GamepadAxis>(axis), 0.0f);
                 for (const PadButton& b : kPadButtons) Input::InjectGamepadButton(b.engine, false);
             }
             return;
@@ -162,22 +203,33 @@ void SdlInput::HandleController(const SDL_Event& event) {
             if (event.caxis.which != padId_) return;
             const float value = std::clamp(static_cast<float>(event.caxis.value) / 32767.0f, -1.0f, 1.0f);
             switch (event.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: Input::InjectGamepadAxis(GamepadAxis::LeftX, value); return;
+                case SDL_CONTROLLER_AXIS_LEFTX:
+                    Input::InjectGamepadAxis(GamepadAxis::LeftX, value);
+                    return;
                 // SDL's stick y grows downwards; the engine's grows away from the player.
-                case SDL_CONTROLLER_AXIS_LEFTY: Input::InjectGamepadAxis(GamepadAxis::LeftY, -value); return;
-                case SDL_CONTROLLER_AXIS_RIGHTX: Input::InjectGamepadAxis(GamepadAxis::RightX, value); return;
-                case SDL_CONTROLLER_AXIS_RIGHTY: Input::InjectGamepadAxis(GamepadAxis::RightY, -value); return;
-                default: return;
+                case SDL_CONTROLLER_AXIS_LEFTY:
+                    Input::InjectGamepadAxis(GamepadAxis::LeftY, -value);
+                    return;
+                case SDL_CONTROLLER_AXIS_RIGHTX:
+                    Input::InjectGamepadAxis(GamepadAxis::RightX, value);
+                    return;
+                case SDL_CONTROLLER_AXIS_RIGHTY:
+                    Input::InjectGamepadAxis(GamepadAxis::RightY, -value);
+                    return;
+                default:
+                    return;
             }
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (event.cbutton.which != padId_) return;
             for (const PadButton& b : kPadButtons) {
-                if (event.cbutton.button == b.sdl) Input::InjectGamepadButton(b.engine, event.type == SDL_CONTROLLERBUTTONDOWN);
+                if (event.cbutton.button == b.sdl)
+                    Input::InjectGamepadButton(b.engine, event.type == SDL_CONTROLLERBUTTONDOWN);
             }
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -201,7 +253,9 @@ void SdlInput::PushPointer(PointerPhase phase, int pointerId, float x, float y, 
             event.button.y = static_cast<Sint32>(std::lround(windowY));
         }
     } else {
-        event.type = phase == PointerPhase::Down ? SDL_FINGERDOWN : phase == PointerPhase::Up ? SDL_FINGERUP : SDL_FINGERMOTION;
+        event.type = phase == PointerPhase::Down ? SDL_FINGERDOWN
+                     : phase == PointerPhase::Up ? SDL_FINGERUP
+                                                 : SDL_FINGERMOTION;
         event.tfinger.touchId = kScriptTouchDevice;
         event.tfinger.fingerId = pointerId;
         event.tfinger.x = x / static_cast<float>(std::max(g.drawable.x, 1));

@@ -1,17 +1,16 @@
 // SDL events into the engine's input: mouse and touches as pointers, keys, and one game controller.
 #pragma once
 
+#include "engine/input/KeyCode.h"
+#include "engine/input/Pointer.h"
+
 #include <SDL2/SDL.h>
+#include <glm/glm.hpp>
 
 #include <map>
 #include <optional>
 #include <set>
 #include <utility>
-
-#include <glm/glm.hpp>
-
-#include "engine/input/KeyCode.h"
-#include "engine/input/Pointer.h"
 
 namespace engine {
 
@@ -41,7 +40,8 @@ public:
 
     /// Queues a scripted pointer change (screen pixels, y up) as the SDL event a device would send: a
     /// mouse event for pointer 0, a finger of the scripted touch device for any other id.
-    static void PushPointer(PointerPhase phase, int pointerId, float x, float y, const WindowGeometry& geometry);
+    static void PushPointer(PointerPhase phase, int pointerId, float x, float y,
+                            const WindowGeometry& geometry);
 
 private:
     void HandleFinger(const SDL_TouchFingerEvent& finger, PointerPhase phase, const WindowGeometry& geometry);

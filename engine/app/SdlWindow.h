@@ -1,10 +1,10 @@
 // The game's window and its OpenGL 3.3 core context, through SDL2.
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include <memory>
 #include <string>
-
-#include <glm/glm.hpp>
 
 struct SDL_Window;
 

@@ -16,7 +16,9 @@ void SettingsLauncher::Open() {
     }
 }
 
-void SettingsLauncher::Reflect(TypeBuilder<SettingsLauncher>& t) { t.Method("Open", &SettingsLauncher::Open); }
+void SettingsLauncher::Reflect(TypeBuilder<SettingsLauncher>& t) {
+    t.Method("Open", &SettingsLauncher::Open);
+}
 
 QUEN_REGISTER(SettingsLauncher, Behaviour);
 

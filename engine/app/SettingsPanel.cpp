@@ -1,9 +1,6 @@
 // The settings panel's widgets, built from engine UI components, and what each of them changes.
 #include "engine/app/SettingsPanel.h"
 
-#include <cmath>
-#include <string>
-
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -16,6 +13,9 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
+#include <cmath>
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -27,7 +27,8 @@ constexpr Color kInk{0.96f, 0.92f, 0.80f, 1.0f};
 constexpr Color kDimInk{0.75f, 0.72f, 0.62f, 1.0f};
 
 /// A UI object under `parent`, anchored at `anchor` with its pivot there, offset and sized in canvas units.
-Object& Rect(World& world, const char* name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
+Object& Rect(World& world, const char* name, Transform& parent, Vector2 anchor, Vector2 position,
+             Vector2 size) {
     Object& object = *world.CreateObject(name, &parent);
     auto* rect = object.AddComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
@@ -79,7 +80,9 @@ void Caption(World& world, Transform& window, const char* text, float y) {
     Text(world, row.transform(), text, 22, TextAnchor::MiddleLeft, kDimInk);
 }
 
-const char* OnOff(bool on) { return on ? "ON" : "OFF"; }
+const char* OnOff(bool on) {
+    return on ? "ON" : "OFF";
+}
 
 }  // namespace
 
@@ -110,7 +113,8 @@ void SettingsPanel::Build() {
     Object& title = Rect(world, "Title", w, Vector2(0.5f, 1.0f), Vector2(0, -18), Vector2(560, 50));
     Text(world, title.transform(), "SETTINGS", 34, TextAnchor::MiddleCenter, kInk);
     Object& hint = Rect(world, "Hint", w, Vector2(0.5f, 1.0f), Vector2(0, -64), Vector2(560, 24));
-    Text(world, hint.transform(), "F10 or Esc opens and closes this panel", 15, TextAnchor::MiddleCenter, kDimInk);
+    Text(world, hint.transform(), "F10 or Esc opens and closes this panel", 15, TextAnchor::MiddleCenter,
+         kDimInk);
 
     Caption(world, w, "VOLUME", 105);
     Object& track = Rect(world, "Volume", w, Vector2(0.5f), Vector2(110, 105), Vector2(260, 22));
@@ -137,13 +141,15 @@ void SettingsPanel::Build() {
     });
     Caption(world, w, "GRAPHICS", -35);
     qualityText_ = &ButtonWithLabel(world, w, "Quality", Vector2(120, -35), Vector2(280, 52), [this] {
-        Change([](UserSettings& s) { s.quality = static_cast<GraphicsQuality>((static_cast<int>(s.quality) + 1) % 3); });
+        Change([](UserSettings& s) {
+            s.quality = static_cast<GraphicsQuality>((static_cast<int>(s.quality) + 1) % 3);
+        });
     });
     Caption(world, w, "SHADOWS", -105);
-    shadowsText_ = &ButtonWithLabel(world, w, "Shadows", Vector2(120, -105), Vector2(280, 52), [this] {
-        Change([](UserSettings& s) { s.shadows = !s.shadows; });
-    });
-    ButtonWithLabel(world, w, "Close", Vector2(0, -185), Vector2(220, 56), [this] { Close(); }).text = "CLOSE";
+    shadowsText_ = &ButtonWithLabel(world, w, "Shadows", Vector2(120, -105), Vector2(280, 52),
+                                    [this] { Change([](UserSettings& s) { s.shadows = !s.shadows; }); });
+    ButtonWithLabel(world, w, "Close", Vector2(0, -185), Vector2(220, 56), [this] { Close(); }).text =
+        "CLOSE";
 
     Refresh();
     canvas->SetEnabled(false);
@@ -151,7 +157,8 @@ void SettingsPanel::Build() {
 
 void SettingsPanel::Refresh() {
     if (Slider* slider = volume_.get()) slider->SetValueWithoutNotify(settings_.masterVolume);
-    if (UiText* text = volumeText_.get()) text->text = std::to_string(static_cast<int>(std::lround(settings_.masterVolume * 100))) + "%";
+    if (UiText* text = volumeText_.get())
+        text->text = std::to_string(static_cast<int>(std::lround(settings_.masterVolume * 100))) + "%";
     if (UiText* text = fullscreenText_.get()) text->text = OnOff(settings_.fullscreen);
     if (UiText* text = qualityText_.get()) {
         text->text = std::string(QualityName(settings_.quality)) + " - " +
@@ -202,7 +209,9 @@ void SettingsPanel::Toggle() {
 }
 
 void SettingsPanel::Reflect(TypeBuilder<SettingsPanel>& t) {
-    t.Method("Open", &SettingsPanel::Open).Method("Close", &SettingsPanel::Close).Method("Toggle", &SettingsPanel::Toggle);
+    t.Method("Open", &SettingsPanel::Open)
+        .Method("Close", &SettingsPanel::Close)
+        .Method("Toggle", &SettingsPanel::Toggle);
 }
 
 QUEN_REGISTER(SettingsPanel, Behaviour);

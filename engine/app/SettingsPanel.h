@@ -1,12 +1,12 @@
 // The settings panel: master volume, fullscreen, graphics quality and shadows, over everything else.
 #pragma once
 
-#include <functional>
-
 #include "engine/app/UserSettings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Reflect.h"
+
+#include <functional>
 
 namespace engine {
 

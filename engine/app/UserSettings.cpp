@@ -1,14 +1,14 @@
 // settings.json: reading and rewriting the audio and graphics sections around the platform's keys.
 #include "engine/app/UserSettings.h"
 
+#include "engine/core/Assets.h"
+#include "engine/core/Reflect.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-
-#include "engine/core/Assets.h"
-#include "engine/core/Reflect.h"
 
 namespace engine {
 namespace {
@@ -43,18 +43,24 @@ bool ReadBool(const Json& section, const char* key, const std::string& where, bo
 
 float DrawDistance(GraphicsQuality quality) {
     switch (quality) {
-        case GraphicsQuality::Low: return 450.0f;
-        case GraphicsQuality::High: return 1400.0f;
-        case GraphicsQuality::Medium: break;
+        case GraphicsQuality::Low:
+            return 450.0f;
+        case GraphicsQuality::High:
+            return 1400.0f;
+        case GraphicsQuality::Medium:
+            break;
     }
     return 850.0f;
 }
 
 const char* QualityName(GraphicsQuality quality) {
     switch (quality) {
-        case GraphicsQuality::Low: return "LOW";
-        case GraphicsQuality::High: return "HIGH";
-        case GraphicsQuality::Medium: break;
+        case GraphicsQuality::Low:
+            return "LOW";
+        case GraphicsQuality::High:
+            return "HIGH";
+        case GraphicsQuality::Medium:
+            break;
     }
     return "MEDIUM";
 }
@@ -79,7 +85,8 @@ bool ReadUserSettings(const std::string& path, UserSettings& out, std::string& e
     const std::string where = path + ": ";
     const Json* audio = nullptr;
     const Json* graphics = nullptr;
-    if (!ReadSection(doc, "audio", where, audio, error) || !ReadSection(doc, "graphics", where, graphics, error)) {
+    if (!ReadSection(doc, "audio", where, audio, error) ||
+        !ReadSection(doc, "graphics", where, graphics, error)) {
         return false;
     }
     if (audio) {
@@ -144,7 +151,8 @@ bool WriteUserSettings(const std::string& path, const UserSettings& settings, st
             return false;
         }
     }
-    const fs::perms mode = existed ? fs::status(path, ec).permissions() : fs::perms::owner_read | fs::perms::owner_write;
+    const fs::perms mode =
+        existed ? fs::status(path, ec).permissions() : fs::perms::owner_read | fs::perms::owner_write;
     fs::permissions(temporary, mode, ec);
     fs::rename(temporary, path, ec);
     if (ec) {

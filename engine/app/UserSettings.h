@@ -1,9 +1,9 @@
 // The player's settings (volume, fullscreen, graphics quality), kept in settings.json in the data folder.
 #pragma once
 
-#include <string>
-
 #include "engine/render/RenderQuality.h"
+
+#include <string>
 
 namespace engine {
 

@@ -1,16 +1,6 @@
 // The windowed game's boot, frame loop and shutdown.
 #include "engine/app/WindowedGame.h"
 
-#include <SDL2/SDL.h>
-
-#include <algorithm>
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-
 #include "engine/app/LoadingNotice.h"
 #include "engine/app/RunnerInput.h"
 #include "engine/app/ScriptPlayer.h"
@@ -34,6 +24,16 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Screen.h"
 
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
 namespace engine {
 namespace {
 
@@ -42,7 +42,9 @@ constexpr float kLongestFrame = 0.1f;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void RequestStop(int) { stopRequested = 1; }
+void RequestStop(int) {
+    stopRequested = 1;
+}
 
 void CatchStopSignals() {
     struct sigaction action {};
@@ -56,7 +58,8 @@ std::string StartScene(const WindowedOptions& options) {
     if (!options.scene.empty()) return options.scene;
     for (const char* name : {"menu", "game"}) {
         std::error_code error;
-        if (std::filesystem::exists(Assets::PathOf(std::string("scenes/") + name + ".json"), error)) return name;
+        if (std::filesystem::exists(Assets::PathOf(std::string("scenes/") + name + ".json"), error))
+            return name;
     }
     return "demo";
 }
@@ -93,7 +96,9 @@ private:
     void Apply(const UserSettings& settings);
     void SaveSettings();
     void ShowLoading();
-    WindowGeometry Geometry() const { return {window_->WindowSize(), window_->DrawableSize()}; }
+    WindowGeometry Geometry() const {
+        return {window_->WindowSize(), window_->DrawableSize()};
+    }
 
     const WindowedOptions& options_;
     std::string dataDir_;
@@ -120,7 +125,8 @@ bool Session::Boot() {
     std::error_code made;
     std::filesystem::create_directories(dataDir_, made);
     // A broken settings file is reported and ignored as a whole, as the platform does with its part.
-    if (!Platform::Configure(PlatformHost::Windowed, dataDir_)) Log::Warning("settings.json: platform settings ignored");
+    if (!Platform::Configure(PlatformHost::Windowed, dataDir_))
+        Log::Warning("settings.json: platform settings ignored");
     std::string why;
     if (!ReadUserSettings(dataDir_ + "/settings.json", settings_, why)) Log::Warning(why);
     Prefs::Open(dataDir_);
@@ -133,11 +139,12 @@ bool Session::Boot() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     CatchStopSignals();
-    window_ = SdlWindow::Open("Quenmoor", options_.width, options_.height, settings_.fullscreen || options_.fullscreen,
-                              options_.frames == 0, why);
+    window_ = SdlWindow::Open("Quenmoor", options_.width, options_.height,
+                              settings_.fullscreen || options_.fullscreen, options_.frames == 0, why);
     if (!window_) return Fail(why);
     // Controllers are welcome but not needed.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Info(std::string("no game controllers: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Info(std::string("no game controllers: ") + SDL_GetError());
     input_ = std::make_unique<SdlInput>();
     SetRenderWarningSink([](std::string_view text) { Log::Warning(text); });
     auto renderer = SceneRenderer::Create();
@@ -235,7 +242,8 @@ int Session::Run() {
             const Clock::time_point now = Clock::now();
             const float elapsed = std::chrono::duration<float>(now - last).count();
             last = now;
-            const float dt = options_.frames > 0 || frame == 1 ? kFixedFrame : std::clamp(elapsed, 0.0f, kLongestFrame);
+            const float dt =
+                options_.frames > 0 || frame == 1 ? kFixedFrame : std::clamp(elapsed, 0.0f, kLongestFrame);
             Frame(frame, dt);
         }
         if (ok_ && !script_.AtEnd(*world_, error_)) ok_ = false;

@@ -24,8 +24,10 @@ const char* WindowedUsage() {
 }
 
 std::string DefaultDataDir() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/quenmoor";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/quenmoor";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::string(data) + "/quenmoor";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/quenmoor";
     return "quenmoor-data";
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 /// null device (tests and the headless runner stay on it). Voices started on a device read as
 /// stopped once another one is chosen.
 class Audio {
-  public:
+public:
     /// Opens the sound device through OpenAL Soft (empty name: the default device). Without one,
     /// says so in one information line and uses the null device; returns whether sound is audible.
     static bool OpenDevice(const std::string& deviceName = "");

@@ -12,7 +12,7 @@ bool LoadAudioFile(const std::string& path, AudioClip& out, std::string& error);
 
 /// Clips by file stem, read from assets/sound/ once per process and kept for its whole life.
 class AudioClips {
-  public:
+public:
     /// The clip assets/sound/NAME.wav (or .ogg, .flac); nullptr, with one warning line the first time,
     /// when there is no such file or it cannot be decoded.
     static const AudioClip* Find(const std::string& name);

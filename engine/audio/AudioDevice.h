@@ -21,7 +21,7 @@ struct VoiceSettings {
 
 /// A sound output. The voice ends by itself when a clip that does not loop has played out.
 class AudioDevice {
-  public:
+public:
     virtual ~AudioDevice() = default;
     /// Starts the clip from its beginning on a new voice; 0 if the device could not.
     virtual VoiceId Start(const AudioClip& clip, const VoiceSettings& settings) = 0;
@@ -33,7 +33,7 @@ class AudioDevice {
     /// "null" or the name of the sound device.
     virtual const char* name() const = 0;
 
-  protected:
+protected:
     static VoiceId NextVoiceId() {
         static VoiceId next = 0;
         return ++next;

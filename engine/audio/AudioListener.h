@@ -5,7 +5,7 @@ namespace engine {
 
 /// Process-wide; kept across scene loads.
 class AudioListener {
-  public:
+public:
     /// Master volume, 0-1. Default 1.
     static float volume();
     /// Clamped to 0-1.

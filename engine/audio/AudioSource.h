@@ -14,7 +14,7 @@ namespace engine {
 /// (AudioSystem). Disabling the source (or its object) stops everything it plays; enabling it starts
 /// `clip` again if `playOnAwake`. A clip that is missing leaves the source silent, with one warning line.
 class AudioSource : public Behaviour {
-  public:
+public:
     AudioSource() = default;
     /// Copies the configuration; the copy plays nothing yet.
     AudioSource(const AudioSource& other);
@@ -51,7 +51,7 @@ class AudioSource : public Behaviour {
     /// Whether enabling the source plays `clip`. Default true.
     bool playOnAwake = true;
 
-  private:
+private:
     struct OneShot {
         VoiceId voice = 0;
         float volumeScale = 1.0f;

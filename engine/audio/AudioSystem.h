@@ -12,13 +12,13 @@ class AudioSource;
 /// Created on demand by the first enabled AudioSource of a world. At the end of each frame it lets
 /// the device count the frame's unscaled time, then refreshes every enabled source.
 class AudioSystem : public System {
-  public:
+public:
     void Add(AudioSource& source);
     void Remove(AudioSource& source);
 
     void EndOfFrame() override;
 
-  private:
+private:
     std::vector<AudioSource*> sources_;
 };
 

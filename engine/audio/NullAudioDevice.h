@@ -10,7 +10,7 @@ namespace engine {
 /// Plays nothing, but a voice plays for exactly its clip's length ÷ pitch of unscaled time (a pitch
 /// that changes midway is followed from that moment). Looping voices play until stopped.
 class NullAudioDevice : public AudioDevice {
-  public:
+public:
     VoiceId Start(const AudioClip& clip, const VoiceSettings& settings) override;
     void Update(VoiceId voice, const VoiceSettings& settings) override;
     void Stop(VoiceId voice) override;
@@ -18,7 +18,7 @@ class NullAudioDevice : public AudioDevice {
     void Advance(double unscaledTime) override;
     const char* name() const override { return "null"; }
 
-  private:
+private:
     struct Voice {
         /// Seconds of the clip at pitch 1.
         double length = 0.0;

@@ -11,7 +11,7 @@ namespace engine {
 
 /// Sounds are played flat (no 3D placement): every source sits on the listener.
 class OpenAlDevice : public AudioDevice {
-  public:
+public:
     /// Opens the named device (empty: the system's default). nullptr with `error` when there is no
     /// sound device; OpenAL Soft does not fall back to silence by itself.
     static std::unique_ptr<OpenAlDevice> Open(const std::string& deviceName, std::string& error);
@@ -26,7 +26,7 @@ class OpenAlDevice : public AudioDevice {
     void Advance(double unscaledTime) override;
     const char* name() const override { return deviceName_.c_str(); }
 
-  private:
+private:
     struct Handles;
     explicit OpenAlDevice(std::unique_ptr<Handles> handles, std::string deviceName);
     /// The AL buffer holding the clip, uploaded on first use; 0 if the upload failed.

@@ -14,8 +14,12 @@ std::string& RootStorage() {
 
 }  // namespace
 
-void Assets::SetRoot(const std::string& root) { RootStorage() = root; }
-const std::string& Assets::Root() { return RootStorage(); }
+void Assets::SetRoot(const std::string& root) {
+    RootStorage() = root;
+}
+const std::string& Assets::Root() {
+    return RootStorage();
+}
 
 std::string Assets::PathOf(const std::string& relative) {
     const std::string& root = Root();

@@ -1,12 +1,12 @@
 // JSON codecs for the field types that components and records may reflect.
 #pragma once
 
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -103,7 +103,8 @@ struct Codec<glm::vec<N, float, glm::defaultp>> {
     static constexpr bool kHandles = false;
     static bool Read(V& out, const Json& j, ReadContext& ctx) {
         if constexpr (N == 4) {
-            if (j.is_string()) return ParseColor(j.get<std::string>(), out) || ctx.Fail("expected a colour \"#rrggbb\"");
+            if (j.is_string())
+                return ParseColor(j.get<std::string>(), out) || ctx.Fail("expected a colour \"#rrggbb\"");
         }
         if (!j.is_array() || j.size() != static_cast<size_t>(N)) {
             return ctx.Fail("expected an array of " + std::to_string(N) + " numbers");
@@ -211,8 +212,9 @@ struct Codec<Handle<T>> {
                 *target = &found;
                 return true;
             } else {
-                Component* c = CodecFindComponent(found, componentType,
-                                                  [](Component* candidate) { return dynamic_cast<T*>(candidate) != nullptr; });
+                Component* c = CodecFindComponent(found, componentType, [](Component* candidate) {
+                    return dynamic_cast<T*>(candidate) != nullptr;
+                });
                 if (!c) return false;
                 *target = dynamic_cast<T*>(c);
                 return true;

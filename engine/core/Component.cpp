@@ -8,8 +8,12 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return object_->transform(); }
-bool Component::CompareTag(const std::string& tag) const { return object_->tag == tag; }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+bool Component::CompareTag(const std::string& tag) const {
+    return object_->tag == tag;
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -17,7 +21,9 @@ void Behaviour::SetEnabled(bool enabled) {
     if (object_ && object_->world()) object_->world()->BehaviourEnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && object_ && object_->activeInHierarchy();
+}
 
 RoutineId Behaviour::StartCoroutine(Routine routine) {
     if (!isActiveAndEnabled() || !object_->world()) {

@@ -14,12 +14,12 @@
 // the end of a frame; handles to them read empty afterwards.
 #pragma once
 
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/core/Handle.h"
-#include "engine/core/Routine.h"
 
 namespace engine {
 

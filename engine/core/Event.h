@@ -61,7 +61,9 @@ private:
         Callback callback;
         bool live;
     };
-    void Compact() { std::erase_if(listeners_, [](const Listener& l) { return !l.live; }); }
+    void Compact() {
+        std::erase_if(listeners_, [](const Listener& l) { return !l.live; });
+    }
 
     std::vector<Listener> listeners_;
     ListenerId lastId_ = 0;

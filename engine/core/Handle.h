@@ -57,7 +57,9 @@ public:
     }
 
     template <class U>
-    bool operator==(const Handle<U>& other) const { return get() == other.get(); }
+    bool operator==(const Handle<U>& other) const {
+        return get() == other.get();
+    }
     bool operator==(const T* other) const { return get() == other; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 

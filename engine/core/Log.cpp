@@ -26,12 +26,24 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
-const std::vector<LogLine>& Log::Lines() { return TheSink().lines; }
-void Log::Clear() { TheSink().lines.clear(); }
-void Log::SetEcho(bool echo) { TheSink().echo = echo; }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
+const std::vector<LogLine>& Log::Lines() {
+    return TheSink().lines;
+}
+void Log::Clear() {
+    TheSink().lines.clear();
+}
+void Log::SetEcho(bool echo) {
+    TheSink().echo = echo;
+}
 
 int Log::Count(LogLevel atLeast) {
     int n = 0;
@@ -41,9 +53,12 @@ int Log::Count(LogLevel atLeast) {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }

@@ -40,7 +40,9 @@ float DeltaAngle(float a, float b) {
     return d > 180.0f ? d - 360.0f : d;
 }
 
-float RoundHalfEven(float value) { return std::nearbyint(value); }
+float RoundHalfEven(float value) {
+    return std::nearbyint(value);
+}
 
 Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     if (SqrMagnitude(forward) < 1e-12f) return Quaternion(1, 0, 0, 0);
@@ -63,9 +65,15 @@ Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
     return glm::normalize(glm::slerp(a, target, t));
 }
 
-float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
+float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 Vector3 Normalized(const Vector3& v) {
     const float len = glm::length(v);

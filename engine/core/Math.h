@@ -41,7 +41,9 @@ float Lerp(float a, float b, float t);
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
 float Clamp01(float v);
 /// Squared length of a vector.
-inline float SqrMagnitude(const Vector3& v) { return glm::dot(v, v); }
+inline float SqrMagnitude(const Vector3& v) {
+    return glm::dot(v, v);
+}
 /// Unit vector, or zero for a (nearly) zero vector.
 Vector3 Normalized(const Vector3& v);
 

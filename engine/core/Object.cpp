@@ -58,8 +58,12 @@ Component* Object::GetComponent(const TypeInfo& type) const {
     return nullptr;
 }
 
-Object* Object::Find(const std::string& nameOrPath) { return World::Current().Find(nameOrPath); }
-Object* Object::FindWithTag(const std::string& tag) { return World::Current().FindWithTag(tag); }
+Object* Object::Find(const std::string& nameOrPath) {
+    return World::Current().Find(nameOrPath);
+}
+Object* Object::FindWithTag(const std::string& tag) {
+    return World::Current().FindWithTag(tag);
+}
 std::vector<Object*> Object::FindGameObjectsWithTag(const std::string& tag) {
     return World::Current().FindGameObjectsWithTag(tag);
 }

@@ -1,12 +1,12 @@
 // Scene objects: a name, tag, layer, active state, one transform and an ordered list of components.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 
 namespace engine {
 

@@ -1,19 +1,18 @@
 // Preference store with atomic saves and corrupt-file recovery.
 #include "engine/core/Prefs.h"
 
+#include "engine/core/Log.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
-
-#include <fcntl.h>
 #include <unistd.h>
-
-#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -48,9 +47,9 @@ bool ParseStore(const std::string& text, std::map<std::string, int32_t>& out, st
 }
 
 void SetAside(const fs::path& file) {
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     fs::path aside = file;
     aside.replace_filename("prefs.corrupt-" + std::to_string(stamp) + ".json");
     std::error_code ec;
@@ -97,11 +96,21 @@ int32_t Prefs::GetInt(const std::string& key, int32_t defaultValue) {
     return it == values.end() ? defaultValue : it->second;
 }
 
-void Prefs::SetInt(const std::string& key, int32_t value) { TheStore().values[key] = value; }
-bool Prefs::HasKey(const std::string& key) { return TheStore().values.count(key) > 0; }
-void Prefs::DeleteKey(const std::string& key) { TheStore().values.erase(key); }
-void Prefs::DeleteAll() { TheStore().values.clear(); }
-const std::map<std::string, int32_t>& Prefs::All() { return TheStore().values; }
+void Prefs::SetInt(const std::string& key, int32_t value) {
+    TheStore().values[key] = value;
+}
+bool Prefs::HasKey(const std::string& key) {
+    return TheStore().values.count(key) > 0;
+}
+void Prefs::DeleteKey(const std::string& key) {
+    TheStore().values.erase(key);
+}
+void Prefs::DeleteAll() {
+    TheStore().values.clear();
+}
+const std::map<std::string, int32_t>& Prefs::All() {
+    return TheStore().values;
+}
 
 std::string Prefs::FilePath() {
     const Store& store = TheStore();

@@ -1,10 +1,10 @@
 // Loading and querying the project settings.
 #include "engine/core/Project.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
@@ -39,7 +39,8 @@ bool Project::Load() {
     }
     ProjectSettings s = Storage();
     if (doc.contains("appIdentifier")) {
-        if (!doc["appIdentifier"].is_string()) return Log::Error(path + ": appIdentifier: expected a string"), false;
+        if (!doc["appIdentifier"].is_string())
+            return Log::Error(path + ": appIdentifier: expected a string"), false;
         s.appIdentifier = doc["appIdentifier"].get<std::string>();
     }
     if (doc.contains("developmentBuild") && !doc["developmentBuild"].is_null()) {
@@ -50,9 +51,11 @@ bool Project::Load() {
     }
     if (doc.contains("layers")) {
         const auto& layers = doc["layers"];
-        if (!layers.is_array() || layers.size() > 32) return Log::Error(path + ": layers: expected up to 32 names"), false;
+        if (!layers.is_array() || layers.size() > 32)
+            return Log::Error(path + ": layers: expected up to 32 names"), false;
         for (size_t i = 0; i < layers.size(); ++i) {
-            if (!layers[i].is_string()) return Log::Error(path + ": layers[" + std::to_string(i) + "]: expected a string"), false;
+            if (!layers[i].is_string())
+                return Log::Error(path + ": layers[" + std::to_string(i) + "]: expected a string"), false;
             s.layers[i] = layers[i].get<std::string>();
         }
     }
@@ -69,8 +72,12 @@ bool Project::Load() {
     return true;
 }
 
-const ProjectSettings& Project::Get() { return Storage(); }
-ProjectSettings& Project::Mutable() { return Storage(); }
+const ProjectSettings& Project::Get() {
+    return Storage();
+}
+ProjectSettings& Project::Mutable() {
+    return Storage();
+}
 
 int Project::NameToLayer(const std::string& name) {
     const auto& layers = Get().layers;

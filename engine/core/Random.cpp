@@ -35,7 +35,9 @@ float Prng::Value() {
     return static_cast<float>(NextU32() >> 8u) / 16777215.0f;
 }
 
-float Prng::Range(float min, float max) { return min + (max - min) * Value(); }
+float Prng::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 Vector3 Prng::InsideUnitSphere() {
     for (;;) {
@@ -75,19 +77,31 @@ constexpr std::array<uint8_t, 256> kPermutation = {
     181, 199, 106, 157, 184, 84,  204, 176, 115, 121, 50,  45,  127, 4,   150, 254, 138, 236, 205, 93,
     222, 114, 67,  29,  24,  72,  243, 141, 128, 195, 78,  66,  215, 61,  156, 180};
 
-int Perm(int i) { return kPermutation[static_cast<size_t>(i & 255)]; }
-float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+int Perm(int i) {
+    return kPermutation[static_cast<size_t>(i & 255)];
+}
+float Fade(float t) {
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
 
 float Gradient(int hash, float x, float y) {
     switch (hash & 7) {
-        case 0: return x + y;
-        case 1: return -x + y;
-        case 2: return x - y;
-        case 3: return -x - y;
-        case 4: return x;
-        case 5: return -x;
-        case 6: return y;
-        default: return -y;
+        case 0:
+            return x + y;
+        case 1:
+            return -x + y;
+        case 2:
+            return x - y;
+        case 3:
+            return -x - y;
+        case 4:
+            return x;
+        case 5:
+            return -x;
+        case 6:
+            return y;
+        default:
+            return -y;
     }
 }
 

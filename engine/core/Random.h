@@ -1,9 +1,9 @@
 // Random numbers: a small seedable generator and the engine's process-wide instance.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/Math.h"
+
+#include <cstdint>
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 // The type registry and field-by-field reading, writing and remapping.
 #include "engine/core/Reflect.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace engine {
 
@@ -52,7 +52,9 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
     return it == byType_.end() ? nullptr : it->second;
 }
 
-void TypeRegistry::AddEnum(std::type_index type, std::map<std::string, int> names) { enums_[type] = std::move(names); }
+void TypeRegistry::AddEnum(std::type_index type, std::map<std::string, int> names) {
+    enums_[type] = std::move(names);
+}
 
 const std::map<std::string, int>* TypeRegistry::EnumNames(std::type_index type) {
     const auto it = enums_.find(type);
@@ -123,7 +125,9 @@ Object* CodecFindObject(const std::string& path) {
     return world ? world->FindPath(path) : nullptr;
 }
 
-std::string CodecObjectPath(const Object& object) { return object.Path(); }
+std::string CodecObjectPath(const Object& object) {
+    return object.Path();
+}
 
 Component* CodecFindComponent(Object& object, const std::string& typeName, bool (*accept)(Component*)) {
     const TypeInfo* wanted = typeName.empty() ? nullptr : TypeRegistry::Get().Find(typeName);

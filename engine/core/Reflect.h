@@ -2,6 +2,10 @@
 // The registry serves scene loading, Invoke and routines by name, button bindings and the runner.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -13,10 +17,6 @@
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/core/Routine.h"
 
 namespace engine {
 
@@ -65,7 +65,8 @@ struct FieldInfo {
 
 struct MethodInfo {
     std::string name;
-    /// Calls the method; `argument` is null for methods without one. False with `error` set on a bad argument.
+    /// Calls the method; `argument` is null for methods without one. False with `error` set on a bad
+    /// argument.
     std::function<bool(void* self, const Json& argument, std::string& error)> call;
     /// Set for methods that return a routine.
     std::function<Routine(void* self)> routine;
@@ -201,7 +202,8 @@ public:
 
     /// A value read and written through accessors (for example the transform's world position).
     template <class V>
-    TypeBuilder& Property(const std::string& name, std::function<V(const T&)> get, std::function<void(T&, const V&)> set) {
+    TypeBuilder& Property(const std::string& name, std::function<V(const T&)> get,
+                          std::function<void(T&, const V&)> set) {
         FieldInfo f;
         f.name = name;
         f.read = [set](void* self, const Json& value, ReadContext& ctx) {
@@ -270,26 +272,25 @@ private:
 template <class T, class Base>
 struct Registrar {
     Registrar(const char* name, void (*reflect)(TypeBuilder<T>&)) {
-        TypeRegistry::Pending p{name, std::type_index(typeid(T)), std::type_index(typeid(Base)),
-                                [reflect](TypeInfo& info) {
-                                    if constexpr (std::is_base_of_v<Component, T>) {
-                                        if constexpr (std::is_default_constructible_v<T> &&
-                                                      !std::is_abstract_v<T>) {
-                                            info.create = [] { return std::make_unique<T>(); };
-                                        }
-                                        if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>) {
-                                            info.clone = [](const Component& c) {
-                                                return std::make_unique<T>(static_cast<const T&>(c));
-                                            };
-                                        }
-                                        info.isInstance = [](const Component& c) {
-                                            return dynamic_cast<const T*>(&c) != nullptr;
-                                        };
-                                        info.hooks = OverriddenHooks<T>();
-                                    }
-                                    TypeBuilder<T> builder(info);
-                                    if (reflect) reflect(builder);
-                                }};
+        TypeRegistry::Pending p{
+            name, std::type_index(typeid(T)), std::type_index(typeid(Base)), [reflect](TypeInfo& info) {
+                if constexpr (std::is_base_of_v<Component, T>) {
+                    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+                        info.create = [] { return std::make_unique<T>(); };
+                    }
+                    if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>) {
+                        info.clone = [](const Component& c) {
+                            return std::make_unique<T>(static_cast<const T&>(c));
+                        };
+                    }
+                    info.isInstance = [](const Component& c) {
+                        return dynamic_cast<const T*>(&c) != nullptr;
+                    };
+                    info.hooks = OverriddenHooks<T>();
+                }
+                TypeBuilder<T> builder(info);
+                if (reflect) reflect(builder);
+            }};
         TypeRegistry::Get().AddPending(std::move(p));
     }
 };
@@ -300,12 +301,12 @@ struct Registrar {
 #define QUEN_REFLECT_CONCAT(a, b) QUEN_REFLECT_CONCAT2(a, b)
 
 /// Registers a type under its C++ name with `static void Reflect(engine::TypeBuilder<T>&)`; put in the .cpp.
-#define QUEN_REGISTER(Type, BaseType)                                                        \
+#define QUEN_REGISTER(Type, BaseType)                                                               \
     static const ::engine::Registrar<Type, BaseType> QUEN_REFLECT_CONCAT(quenRegistrar_, __LINE__)( \
         #Type, &Type::Reflect)
 /// Registers a type that has no fields or methods of its own.
-#define QUEN_REGISTER_PLAIN(Type, BaseType)                                                  \
-    static const ::engine::Registrar<Type, BaseType> QUEN_REFLECT_CONCAT(quenRegistrar_, __LINE__)( \
-        #Type, nullptr)
+#define QUEN_REGISTER_PLAIN(Type, BaseType)                                                               \
+    static const ::engine::Registrar<Type, BaseType> QUEN_REFLECT_CONCAT(quenRegistrar_, __LINE__)(#Type, \
+                                                                                                   nullptr)
 
 #include "engine/core/Codecs.h"

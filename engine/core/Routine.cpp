@@ -1,11 +1,11 @@
 // Routine frames, awaitables and the per-frame resume pass.
 #include "engine/core/Routine.h"
 
-#include <algorithm>
-#include <cassert>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cassert>
 
 namespace engine {
 
@@ -64,7 +64,9 @@ void WaitForSecondsRealtime::await_suspend(Routine::CoHandle h) const {
     SetWait(h, RoutineWait::Kind::UnscaledSeconds, Time::unscaledTime() + seconds);
 }
 
-void NextFrame::await_suspend(Routine::CoHandle h) const { SetWait(h, RoutineWait::Kind::NextFrame, 0); }
+void NextFrame::await_suspend(Routine::CoHandle h) const {
+    SetWait(h, RoutineWait::Kind::NextFrame, 0);
+}
 
 void WaitUntil::await_suspend(Routine::CoHandle h) const {
     SetWait(h, RoutineWait::Kind::Until, 0);
@@ -77,8 +79,8 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-RoutineId RoutineScheduler::Start(Routine routine, const Behaviour* owner, std::shared_ptr<LifeToken> ownerToken,
-                                  RoutineId parent) {
+RoutineId RoutineScheduler::Start(Routine routine, const Behaviour* owner,
+                                  std::shared_ptr<LifeToken> ownerToken, RoutineId parent) {
     if (!routine.valid()) return 0;
     Entry entry;
     entry.id = ++lastId_;
@@ -137,11 +139,16 @@ bool RoutineScheduler::IsDue(const Entry& e) const {
     const RoutineWait& wait = e.handle.promise().wait;
     if (wait.frame >= Time::frameCount()) return false;
     switch (wait.kind) {
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::ScaledSeconds: return Time::time() >= wait.until;
-        case RoutineWait::Kind::UnscaledSeconds: return Time::unscaledTime() >= wait.until;
-        case RoutineWait::Kind::Until: return wait.predicate && wait.predicate();
-        case RoutineWait::Kind::Child: return false;  // resumed by the child's end
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::ScaledSeconds:
+            return Time::time() >= wait.until;
+        case RoutineWait::Kind::UnscaledSeconds:
+            return Time::unscaledTime() >= wait.until;
+        case RoutineWait::Kind::Until:
+            return wait.predicate && wait.predicate();
+        case RoutineWait::Kind::Child:
+            return false;  // resumed by the child's end
     }
     return false;
 }
@@ -207,8 +214,8 @@ void RoutineScheduler::Sweep() {
 }
 
 size_t RoutineScheduler::Count() const {
-    return static_cast<size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle && !e.cancelled; }));
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [](const Entry& e) { return e.handle && !e.cancelled; }));
 }
 
 }  // namespace engine

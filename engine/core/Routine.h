@@ -1,13 +1,13 @@
 // Routines: C++20 coroutines owned by a behaviour and resumed by the engine once per frame.
 #pragma once
 
+#include "engine/core/Handle.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/core/Handle.h"
 
 namespace engine {
 
@@ -37,7 +37,9 @@ public:
         RoutineScheduler* scheduler = nullptr;
         RoutineId id = 0;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -72,7 +74,9 @@ struct Routine::ChildAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+    return ChildAwaiter{std::move(*this)};
+}
 
 /// Resumes after `seconds` of scaled game time (stands still while the time scale is 0).
 struct WaitForSeconds {

@@ -1,19 +1,19 @@
 // Scene and template building: JSON entries to detached objects, then reference resolution.
 #include "engine/core/SceneBuilder.h"
 
-#include <algorithm>
-
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Project.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
-const std::vector<std::string> kObjectKeys = {"name", "tag", "layer", "active", "transform", "components",
-                                              "children", "template", "overrides"};
+const std::vector<std::string> kObjectKeys = {"name",       "tag",      "layer",    "active",   "transform",
+                                              "components", "children", "template", "overrides"};
 
 struct BuildState {
     std::string file;
@@ -42,7 +42,8 @@ Json* FindEntryByPath(Json& root, const std::string& path) {
     size_t start = 0;
     while (start <= path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string segment = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string segment =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         Json* next = nullptr;
         if (node->contains("children")) {
             for (Json& child : (*node)["children"]) {
@@ -148,13 +149,16 @@ bool BuildEntry(const Json& entryIn, Transform* parent, const std::string& paren
 
 bool BuildObject(const Json& entry, Transform* parent, const std::string& parentPath, BuildState& s,
                  bool isTemplateRoot) {
-    if (!entry.is_object()) return Fail(s, parentPath.empty() ? "objects" : parentPath, "expected an object entry");
+    if (!entry.is_object())
+        return Fail(s, parentPath.empty() ? "objects" : parentPath, "expected an object entry");
     for (const auto& [key, value] : entry.items()) {
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end()) {
-            return Fail(s, JoinPath(parentPath, entry.value("name", std::string("?"))), "unknown key \"" + key + "\"");
+            return Fail(s, JoinPath(parentPath, entry.value("name", std::string("?"))),
+                        "unknown key \"" + key + "\"");
         }
     }
-    if (entry.contains("name") && !entry["name"].is_string()) return Fail(s, parentPath, "name: expected a string");
+    if (entry.contains("name") && !entry["name"].is_string())
+        return Fail(s, parentPath, "name: expected a string");
     const std::string name = entry.value("name", std::string("Object"));
     const std::string path = JoinPath(parentPath, name);
 
@@ -171,7 +175,8 @@ bool BuildObject(const Json& entry, Transform* parent, const std::string& parent
         const Json& layer = entry["layer"];
         if (layer.is_string()) {
             object.layer = Project::NameToLayer(layer.get<std::string>());
-            if (object.layer < 0) return Fail(s, path, "layer: unknown layer \"" + layer.get<std::string>() + "\"");
+            if (object.layer < 0)
+                return Fail(s, path, "layer: unknown layer \"" + layer.get<std::string>() + "\"");
         } else if (layer.is_number_integer() && layer.get<int>() >= 0 && layer.get<int>() < 32) {
             object.layer = layer.get<int>();
         } else {
@@ -203,15 +208,18 @@ bool BuildObject(const Json& entry, Transform* parent, const std::string& parent
 }
 
 bool BuildEntry(const Json& entryIn, Transform* parent, const std::string& parentPath, BuildState& s) {
-    if (!entryIn.is_object() || !entryIn.contains("template")) return BuildObject(entryIn, parent, parentPath, s, false);
+    if (!entryIn.is_object() || !entryIn.contains("template"))
+        return BuildObject(entryIn, parent, parentPath, s, false);
     const std::string where = JoinPath(parentPath, entryIn.value("name", std::string("?")));
     if (!entryIn["template"].is_string()) return Fail(s, where, "template: expected a name");
     const std::string templateName = entryIn["template"].get<std::string>();
-    if (++s.templateDepth > 16) return Fail(s, where, "templates nest too deeply (a template includes itself?)");
+    if (++s.templateDepth > 16)
+        return Fail(s, where, "templates nest too deeply (a template includes itself?)");
     Json merged;
     std::string error;
     if (!LoadTemplateJson(templateName, merged, error)) return Fail(s, where, error);
-    if (!merged.is_object()) return Fail(s, where, "template \"" + templateName + "\" is not an object entry");
+    if (!merged.is_object())
+        return Fail(s, where, "template \"" + templateName + "\" is not an object entry");
     for (const auto& [key, value] : entryIn.items()) {
         if (key == "template" || key == "overrides") continue;
         if (key == "transform") {
@@ -222,7 +230,8 @@ bool BuildEntry(const Json& entryIn, Transform* parent, const std::string& paren
             merged[key] = value;
         }
     }
-    if (entryIn.contains("overrides") && !ApplyOverrides(merged, entryIn["overrides"], s, where)) return false;
+    if (entryIn.contains("overrides") && !ApplyOverrides(merged, entryIn["overrides"], s, where))
+        return false;
     const bool ok = BuildObject(merged, parent, parentPath, s, true);
     --s.templateDepth;
     return ok;
@@ -260,8 +269,9 @@ bool ResolveReferences(BuildState& s) {
             return false;
         }
         if (!ref.assign(*found, ref.componentType)) {
-            s.ctx.error = ref.where + ": \"" + ref.path + "\" has no component " +
-                          (ref.componentType.empty() ? std::string("of the field's type") : ref.componentType);
+            s.ctx.error =
+                ref.where + ": \"" + ref.path + "\" has no component " +
+                (ref.componentType.empty() ? std::string("of the field's type") : ref.componentType);
             return false;
         }
     }
@@ -292,7 +302,8 @@ bool SceneBuilder::BuildScene(const Json& doc, const std::string& file, const Wo
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         ok = Fail(s, "scene", "expected {\"objects\": [...]}");
     }
-    for (size_t i = 0; ok && i < doc["objects"].size(); ++i) ok = BuildEntry(doc["objects"][i], nullptr, "", s);
+    for (size_t i = 0; ok && i < doc["objects"].size(); ++i)
+        ok = BuildEntry(doc["objects"][i], nullptr, "", s);
     ok = ok && ResolveReferences(s);
     if (!ok) {
         error = s.ctx.error;
@@ -301,7 +312,8 @@ bool SceneBuilder::BuildScene(const Json& doc, const std::string& file, const Wo
     return ok;
 }
 
-bool SceneBuilder::BuildTemplate(const std::string& name, const World& world, BuiltObjects& out, std::string& error) {
+bool SceneBuilder::BuildTemplate(const std::string& name, const World& world, BuiltObjects& out,
+                                 std::string& error) {
     const std::string file = Assets::PathOf("templates/" + name + ".json");
     Json doc;
     if (!ReadJsonFile(file, doc, error)) return false;

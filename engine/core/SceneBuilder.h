@@ -1,11 +1,11 @@
 // Builds object trees from scene and template JSON, resolving references once everything exists.
 #pragma once
 
+#include "engine/core/Reflect.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/core/Reflect.h"
 
 namespace engine {
 
@@ -23,7 +23,8 @@ public:
     static bool BuildScene(const Json& doc, const std::string& file, const World& world, BuiltObjects& out,
                            std::string& error);
     /// The tree of assets/templates/NAME.json, root first.
-    static bool BuildTemplate(const std::string& name, const World& world, BuiltObjects& out, std::string& error);
+    static bool BuildTemplate(const std::string& name, const World& world, BuiltObjects& out,
+                              std::string& error);
     /// Reads a JSON file; false with `error` naming the file and the parse position.
     static bool ReadJsonFile(const std::string& path, Json& out, std::string& error);
     /// Deep copy of a tree with handles inside it pointing at the copies. `out` is root first.

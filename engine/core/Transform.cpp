@@ -1,10 +1,10 @@
 // Transform hierarchy and pose maths.
 #include "engine/core/Transform.h"
 
-#include <algorithm>
-
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -51,7 +51,9 @@ void Transform::SetRotation(const Quaternion& q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vector3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     return Vector3(localToWorldMatrix() * Vector4(local, 1));
@@ -143,6 +145,8 @@ bool Transform::IsChildOf(const Transform& other) const {
     return false;
 }
 
-uint64_t Transform::version() const { return localVersion_ + (parent_ ? parent_->version() : 0); }
+uint64_t Transform::version() const {
+    return localVersion_ + (parent_ ? parent_->version() : 0);
+}
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 // Position, rotation and scale of an object, and its place in the hierarchy.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 

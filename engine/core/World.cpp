@@ -1,21 +1,23 @@
 // The frame loop, object lifecycle, scene loading and templates.
 #include "engine/core/World.h"
 
-#include <algorithm>
-#include <cassert>
-
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
+#include <cassert>
+
 namespace engine {
 namespace {
 World* gCurrent = nullptr;
 }
 
-World::World() : previous_(gCurrent) { gCurrent = this; }
+World::World() : previous_(gCurrent) {
+    gCurrent = this;
+}
 
 World::~World() {
     // Tear down without hooks: the process (or test) is done with this world.
@@ -33,7 +35,9 @@ World& World::Current() {
     return *gCurrent;
 }
 
-World* World::CurrentOrNull() { return gCurrent; }
+World* World::CurrentOrNull() {
+    return gCurrent;
+}
 
 // ---------------------------------------------------------------- frame
 
@@ -121,7 +125,8 @@ void World::RunInvokes() {
         due.push_back(inv);
         return true;
     });
-    std::stable_sort(due.begin(), due.end(), [](const PendingInvoke& a, const PendingInvoke& b) { return a.due < b.due; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const PendingInvoke& a, const PendingInvoke& b) { return a.due < b.due; });
     for (const PendingInvoke& inv : due) {
         if (!inv.token->alive) continue;
         const TypeInfo* type = inv.target->type();
@@ -245,7 +250,8 @@ void World::RefreshActive(Object& object) {
         // Detached trees (being built or prototypes) only track state; no hooks run for them.
         const bool now = parentActive && object.activeSelf_;
         object.activeInHierarchy_ = now;
-        for (size_t i = 0; i < object.transform_->childCount(); ++i) RefreshActive(object.transform_->GetChild(i)->object());
+        for (size_t i = 0; i < object.transform_->childCount(); ++i)
+            RefreshActive(object.transform_->GetChild(i)->object());
     }
 }
 
@@ -306,8 +312,8 @@ const Object* World::LoadTemplate(const std::string& name) {
     return root;
 }
 
-Object* World::InstantiateTemplate(const std::string& name, const Vector3& position, const Quaternion& rotation,
-                                   Transform* parent) {
+Object* World::InstantiateTemplate(const std::string& name, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent) {
     const Object* prototype = LoadTemplate(name);
     return prototype ? Instantiate(*prototype, position, rotation, parent) : nullptr;
 }
@@ -370,7 +376,8 @@ void World::DestroyComponentNow(Component& component) {
         }
     }
     auto& list = object.components_;
-    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
     if (it != list.end()) list.erase(it);
 }
 
@@ -384,7 +391,8 @@ void World::DestroyNow(Object& object) {
         Object* o = stack.back();
         stack.pop_back();
         subtree.push_back(o);
-        for (size_t i = o->transform_->childCount(); i-- > 0;) stack.push_back(&o->transform_->GetChild(i)->object());
+        for (size_t i = o->transform_->childCount(); i-- > 0;)
+            stack.push_back(&o->transform_->GetChild(i)->object());
     }
     for (Object* o : subtree) {
         for (const auto& c : o->components_) {
@@ -412,7 +420,8 @@ void World::DestroyNow(Object& object) {
         }
     }
     for (Object* o : subtree) {
-        if (o->objectIndex_ < objects_.size() && objects_[o->objectIndex_].get() == o) objects_[o->objectIndex_].reset();
+        if (o->objectIndex_ < objects_.size() && objects_[o->objectIndex_].get() == o)
+            objects_[o->objectIndex_].reset();
     }
     needsCompact_ = true;
 }
@@ -428,7 +437,9 @@ void World::Compact() {
 
 // ---------------------------------------------------------------- scenes
 
-void World::LoadScene(const std::string& name) { pendingScene_ = name; }
+void World::LoadScene(const std::string& name) {
+    pendingScene_ = name;
+}
 
 void World::UnloadScene() {
     ForEachSystem([](System& s) { s.SceneUnloading(); });
@@ -479,7 +490,8 @@ std::vector<Object*> World::RootObjects() const {
 }
 
 size_t World::ObjectCount() const {
-    return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr; }));
 }
 
 Object* World::FindPath(const std::string& path) const {
@@ -519,10 +531,15 @@ std::vector<Object*> World::FindGameObjectsWithTag(const std::string& tag) const
     return found;
 }
 
-Object* Instantiate(const Object& original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+Object* Instantiate(const Object& original, const Vector3& position, const Quaternion& rotation,
+                    Transform* parent) {
     return World::Current().Instantiate(original, position, rotation, parent);
 }
-void Destroy(Object* object) { World::Current().Destroy(object); }
-void Destroy(Component* component) { World::Current().Destroy(component); }
+void Destroy(Object* object) {
+    World::Current().Destroy(object);
+}
+void Destroy(Component* component) {
+    World::Current().Destroy(component);
+}
 
 }  // namespace engine

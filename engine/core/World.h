@@ -1,16 +1,16 @@
 // The world: every live object, the frame loop, scene loading, templates and subsystems.
 #pragma once
 
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Routine.h"
+#include "engine/core/System.h"
+
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/core/Object.h"
-#include "engine/core/Reflect.h"
-#include "engine/core/Routine.h"
-#include "engine/core/System.h"
 
 namespace engine {
 

@@ -31,13 +31,25 @@ const VirtualButton* Button(const std::string& name) {
 
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { return KeyState(key).held; }
-bool Input::GetKeyDown(KeyCode key) { return KeyState(key).wentDown; }
-bool Input::GetKeyUp(KeyCode key) { return KeyState(key).wentUp; }
+bool Input::GetKey(KeyCode key) {
+    return KeyState(key).held;
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return KeyState(key).wentDown;
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return KeyState(key).wentUp;
+}
 
-bool Input::GetMouseButton(int button) { return MouseButtonState(button).held; }
-bool Input::GetMouseButtonDown(int button) { return MouseButtonState(button).wentDown; }
-bool Input::GetMouseButtonUp(int button) { return MouseButtonState(button).wentUp; }
+bool Input::GetMouseButton(int button) {
+    return MouseButtonState(button).held;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return MouseButtonState(button).wentDown;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return MouseButtonState(button).wentUp;
+}
 
 Vector2 Input::mousePosition() {
     const InputSystem* system = InputSystem::Find();
@@ -115,7 +127,9 @@ void Input::InjectPointerUp(int pointerId, float x, float y) {
     InputSystem::Get().QueuePointer(PointerPhase::Up, pointerId, {x, y});
 }
 
-void Input::InjectKey(KeyCode key, bool down) { InputSystem::Get().QueueKey(key, down); }
+void Input::InjectKey(KeyCode key, bool down) {
+    InputSystem::Get().QueueKey(key, down);
+}
 
 void Input::InjectGamepadButton(GamepadButton button, bool down) {
     InputSystem::Get().QueueGamepadButton(button, down);

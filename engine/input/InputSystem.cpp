@@ -30,7 +30,9 @@ void NewFrame(PointerState& state) {
 
 }  // namespace
 
-InputSystem& InputSystem::Get() { return World::Current().GetSystem<InputSystem>(); }
+InputSystem& InputSystem::Get() {
+    return World::Current().GetSystem<InputSystem>();
+}
 
 InputSystem* InputSystem::Find() {
     World* world = World::CurrentOrNull();
@@ -159,7 +161,7 @@ std::vector<Touch> InputSystem::touches() const {
     out.reserve(listed.size());
     for (const auto* entry : listed) {
         const PointerState& s = entry->second;
-        const TouchPhase phase = s.ended ? TouchPhase::Ended
+        const TouchPhase phase = s.ended   ? TouchPhase::Ended
                                  : s.began ? TouchPhase::Began
                                  : s.moved ? TouchPhase::Moved
                                            : TouchPhase::Stationary;
@@ -178,7 +180,9 @@ bool InputSystem::RegisterAxis(std::shared_ptr<VirtualAxis> axis) {
     return true;
 }
 
-void InputSystem::UnregisterAxis(const std::string& name) { axes_.erase(name); }
+void InputSystem::UnregisterAxis(const std::string& name) {
+    axes_.erase(name);
+}
 
 VirtualAxis* InputSystem::FindAxis(const std::string& name) const {
     const auto it = axes_.find(name);
@@ -195,7 +199,9 @@ bool InputSystem::RegisterButton(std::shared_ptr<VirtualButton> button) {
     return true;
 }
 
-void InputSystem::UnregisterButton(const std::string& name) { buttons_.erase(name); }
+void InputSystem::UnregisterButton(const std::string& name) {
+    buttons_.erase(name);
+}
 
 VirtualButton* InputSystem::FindButton(const std::string& name) const {
     const auto it = buttons_.find(name);

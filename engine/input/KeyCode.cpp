@@ -9,14 +9,19 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, kKeyCodeCount> kNames = {
-    "None",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U",
-    "V", "W", "X", "Y", "Z",
-    "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9",
-    "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
-    "Space", "Enter", "Escape", "Tab", "Backspace",
-    "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
+    "None",       "A",         "B",          "C",           "D",
+    "E",          "F",         "G",          "H",           "I",
+    "J",          "K",         "L",          "M",           "N",
+    "O",          "P",         "Q",          "R",           "S",
+    "T",          "U",         "V",          "W",           "X",
+    "Y",          "Z",         "Alpha0",     "Alpha1",      "Alpha2",
+    "Alpha3",     "Alpha4",    "Alpha5",     "Alpha6",      "Alpha7",
+    "Alpha8",     "Alpha9",    "UpArrow",    "DownArrow",   "LeftArrow",
+    "RightArrow", "Space",     "Enter",      "Escape",      "Tab",
+    "Backspace",  "LeftShift", "RightShift", "LeftControl", "RightControl",
+    "LeftAlt",    "RightAlt",  "F1",         "F2",          "F3",
+    "F4",         "F5",        "F6",         "F7",          "F8",
+    "F9",         "F10",       "F11",        "F12",
 };
 
 struct Alias {
@@ -24,8 +29,8 @@ struct Alias {
     KeyCode key;
 };
 constexpr Alias kAliases[] = {
-    {"up", KeyCode::UpArrow},         {"down", KeyCode::DownArrow},   {"left", KeyCode::LeftArrow},
-    {"right", KeyCode::RightArrow},   {"shift", KeyCode::LeftShift},  {"ctrl", KeyCode::LeftControl},
+    {"up", KeyCode::UpArrow},          {"down", KeyCode::DownArrow},  {"left", KeyCode::LeftArrow},
+    {"right", KeyCode::RightArrow},    {"shift", KeyCode::LeftShift}, {"ctrl", KeyCode::LeftControl},
     {"control", KeyCode::LeftControl}, {"alt", KeyCode::LeftAlt},     {"return", KeyCode::Enter},
     {"esc", KeyCode::Escape},
 };

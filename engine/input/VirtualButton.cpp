@@ -18,8 +18,12 @@ void VirtualButton::Release() {
     upFrame_ = InputSystem::EventFrame();
 }
 
-bool VirtualButton::wentDown() const { return downFrame_ == Time::frameCount(); }
+bool VirtualButton::wentDown() const {
+    return downFrame_ == Time::frameCount();
+}
 
-bool VirtualButton::wentUp() const { return upFrame_ == Time::frameCount(); }
+bool VirtualButton::wentUp() const {
+    return upFrame_ == Time::frameCount();
+}
 
 }  // namespace engine

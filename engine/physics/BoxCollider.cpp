@@ -9,8 +9,9 @@ void BoxCollider::SetSize(const Vector3& size) {
 }
 
 void BoxCollider::Reflect(TypeBuilder<BoxCollider>& t) {
-    t.Property<Vector3>("size", [](const BoxCollider& c) { return c.size(); },
-                        [](BoxCollider& c, const Vector3& v) { c.SetSize(v); });
+    t.Property<Vector3>(
+        "size", [](const BoxCollider& c) { return c.size(); },
+        [](BoxCollider& c, const Vector3& v) { c.SetSize(v); });
 }
 
 QUEN_REGISTER(BoxCollider, Collider);

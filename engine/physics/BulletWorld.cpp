@@ -19,7 +19,9 @@ constexpr float kLeafPrediction = 1.0f;
 // Bullet's padding on every side of a leaf (shared by all broadphases of the process: only ours).
 constexpr float kLeafMargin = 0.3f;
 
-bool InWorld(const btCollisionObject& object) { return object.getWorldArrayIndex() >= 0; }
+bool InWorld(const btCollisionObject& object) {
+    return object.getWorldArrayIndex() >= 0;
+}
 
 int RolesOf(const btBroadphasePair& pair) {
     return pair.m_pProxy0->m_collisionFilterGroup | pair.m_pProxy1->m_collisionFilterGroup;
@@ -27,7 +29,8 @@ int RolesOf(const btBroadphasePair& pair) {
 
 // Trigger overlaps are confirmed by the physics system, not by Bullet's narrowphase, which only sees
 // pairs with a dynamic body and no static trigger.
-void SolidPairsNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+void SolidPairsNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                            const btDispatcherInfo& info) {
     const int roles = RolesOf(pair);
     if ((roles & proxy_role::kTrigger) || !(roles & proxy_role::kDynamic)) return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
@@ -65,13 +68,15 @@ BulletWorld::BulletWorld()
     gCompoundCompoundChildShapePairCallback = &SolidChildrenMeet;
 }
 
-void BulletWorld::AddObject(btCollisionObject& object) { world_.addCollisionObject(&object, 0, 0); }
+void BulletWorld::AddObject(btCollisionObject& object) {
+    world_.addCollisionObject(&object, 0, 0);
+}
 
 void BulletWorld::AddTrigger(btCollisionObject& object) {
     btVector3 min, max;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
-    object.setBroadphaseHandle(broadphase_.createProxy(min, max, object.getCollisionShape()->getShapeType(), &object,
-                                                       proxy_role::kTrigger, 0, &dispatcher_));
+    object.setBroadphaseHandle(broadphase_.createProxy(min, max, object.getCollisionShape()->getShapeType(),
+                                                       &object, proxy_role::kTrigger, 0, &dispatcher_));
 }
 
 void BulletWorld::AddBody(btRigidBody& body, const Vector3& gravity, int role, int bodyId) {

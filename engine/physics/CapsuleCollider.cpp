@@ -19,12 +19,15 @@ void CapsuleCollider::SetDirection(CapsuleDirection direction) {
 }
 
 void CapsuleCollider::Reflect(TypeBuilder<CapsuleCollider>& t) {
-    t.Property<float>("radius", [](const CapsuleCollider& c) { return c.radius(); },
-                      [](CapsuleCollider& c, const float& v) { c.SetRadius(v); });
-    t.Property<float>("height", [](const CapsuleCollider& c) { return c.height(); },
-                      [](CapsuleCollider& c, const float& v) { c.SetHeight(v); });
-    t.Property<CapsuleDirection>("direction", [](const CapsuleCollider& c) { return c.direction(); },
-                                 [](CapsuleCollider& c, const CapsuleDirection& v) { c.SetDirection(v); });
+    t.Property<float>(
+        "radius", [](const CapsuleCollider& c) { return c.radius(); },
+        [](CapsuleCollider& c, const float& v) { c.SetRadius(v); });
+    t.Property<float>(
+        "height", [](const CapsuleCollider& c) { return c.height(); },
+        [](CapsuleCollider& c, const float& v) { c.SetHeight(v); });
+    t.Property<CapsuleDirection>(
+        "direction", [](const CapsuleCollider& c) { return c.direction(); },
+        [](CapsuleCollider& c, const CapsuleDirection& v) { c.SetDirection(v); });
 }
 
 QUEN_REGISTER(CapsuleCollider, Collider);

@@ -12,11 +12,16 @@ namespace {
 uint32_t gLastSerial = 0;
 }
 
-Collider::Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_), center_(other.center_) {}
+Collider::Collider(const Collider& other)
+    : Behaviour(other), isTrigger_(other.isTrigger_), center_(other.center_) {}
 
-void Collider::Awake() { serial_ = ++gLastSerial; }
+void Collider::Awake() {
+    serial_ = ++gLastSerial;
+}
 
-void Collider::OnEnable() { PhysicsSystem::Of(*this).Add(*this); }
+void Collider::OnEnable() {
+    PhysicsSystem::Of(*this).Add(*this);
+}
 
 void Collider::OnDisable() {
     if (record_) PhysicsSystem::Of(*this).Remove(*this);
@@ -37,13 +42,17 @@ void Collider::ShapeChanged() {
     if (record_) PhysicsSystem::Of(*this).Reshape(*this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return record_ && record_->body ? record_->body->rigidbody : nullptr; }
+Rigidbody* Collider::attachedRigidbody() const {
+    return record_ && record_->body ? record_->body->rigidbody : nullptr;
+}
 
 void Collider::Reflect(TypeBuilder<Collider>& t) {
-    t.Property<bool>("isTrigger", [](const Collider& c) { return c.isTrigger(); },
-                     [](Collider& c, const bool& v) { c.SetIsTrigger(v); });
-    t.Property<Vector3>("center", [](const Collider& c) { return c.center(); },
-                        [](Collider& c, const Vector3& v) { c.SetCenter(v); });
+    t.Property<bool>(
+        "isTrigger", [](const Collider& c) { return c.isTrigger(); },
+        [](Collider& c, const bool& v) { c.SetIsTrigger(v); });
+    t.Property<Vector3>(
+        "center", [](const Collider& c) { return c.center(); },
+        [](Collider& c, const Vector3& v) { c.SetCenter(v); });
 }
 
 QUEN_REGISTER(Collider, Behaviour);

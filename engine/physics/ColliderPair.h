@@ -38,8 +38,8 @@ public:
         if (active_) gone_.push_back(record);
     }
     bool Skips(const ColliderPair& pair) const {
-        return !gone_.empty() &&
-               std::any_of(gone_.begin(), gone_.end(), [&](const ColliderRecord* r) { return pair.Involves(r); });
+        return !gone_.empty() && std::any_of(gone_.begin(), gone_.end(),
+                                             [&](const ColliderRecord* r) { return pair.Involves(r); });
     }
 
 private:

@@ -22,7 +22,8 @@ void ContactTracker::Found(const ContactReport& report) {
 }
 
 void ContactTracker::Settle() {
-    std::sort(found_.begin(), found_.end(), [](const Entry& a, const Entry& b) { return a.pair.key < b.pair.key; });
+    std::sort(found_.begin(), found_.end(),
+              [](const Entry& a, const Entry& b) { return a.pair.key < b.pair.key; });
     // A pair may come in several pieces (one per manifold); add them up.
     size_t kept = 0;
     for (size_t i = 0; i < found_.size(); ++i) {

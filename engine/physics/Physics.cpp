@@ -22,7 +22,9 @@ std::array<uint32_t, 32>& Matrix() {
     return matrix;
 }
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < 32;
+}
 
 PhysicsSystem* CurrentPhysics() {
     World* world = World::CurrentOrNull();
@@ -52,7 +54,8 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, uint32_t layerMask,
                                               QueryTriggers triggers) {
     std::vector<Collider*> found;
-    if (PhysicsSystem* physics = CurrentPhysics()) physics->OverlapSphere(center, radius, layerMask, triggers, found);
+    if (PhysicsSystem* physics = CurrentPhysics())
+        physics->OverlapSphere(center, radius, layerMask, triggers, found);
     return found;
 }
 
@@ -61,15 +64,20 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     auto& matrix = Matrix();
     const auto set = [&](int row, int column) {
         const uint32_t bit = 1u << column;
-        matrix[static_cast<size_t>(row)] = ignore ? matrix[static_cast<size_t>(row)] & ~bit : matrix[static_cast<size_t>(row)] | bit;
+        matrix[static_cast<size_t>(row)] =
+            ignore ? matrix[static_cast<size_t>(row)] & ~bit : matrix[static_cast<size_t>(row)] | bit;
     };
     set(layerA, layerB);
     set(layerB, layerA);
 }
 
-bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) { return !LayersCollide(layerA, layerB); }
+bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
+    return !LayersCollide(layerA, layerB);
+}
 
-void Physics::ResetLayerCollisions() { Matrix().fill(~0u); }
+void Physics::ResetLayerCollisions() {
+    Matrix().fill(~0u);
+}
 
 bool Physics::LayersCollide(int layerA, int layerB) {
     if (!ValidLayer(layerA) || !ValidLayer(layerB)) return true;

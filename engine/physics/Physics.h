@@ -46,12 +46,15 @@ public:
     /// Casts a ray of `maxDistance` units from `origin` along `direction` (any length) and fills `hit`
     /// with the closest collider on a layer in `layerMask`. Rays that start inside a shape do not hit it.
     static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
-                        uint32_t layerMask = kDefaultRaycastMask, QueryTriggers triggers = QueryTriggers::Collide);
+                        uint32_t layerMask = kDefaultRaycastMask,
+                        QueryTriggers triggers = QueryTriggers::Collide);
     static bool Raycast(const Vector3& origin, const Vector3& direction,
                         float maxDistance = std::numeric_limits<float>::infinity(),
-                        uint32_t layerMask = kDefaultRaycastMask, QueryTriggers triggers = QueryTriggers::Collide);
+                        uint32_t layerMask = kDefaultRaycastMask,
+                        QueryTriggers triggers = QueryTriggers::Collide);
     /// Colliders on a layer in `layerMask` that overlap the sphere, in creation order.
-    static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, uint32_t layerMask = kAllLayers,
+    static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
+                                                uint32_t layerMask = kAllLayers,
                                                 QueryTriggers triggers = QueryTriggers::Collide);
 
     /// The layer collision matrix (all pairs collide until told otherwise). It applies to contacts and

@@ -107,8 +107,9 @@ inline ColliderRecord* AsColliderRecord(const btCollisionObject& object) {
 }
 
 inline BodyRecord* AsBodyRecord(const btCollisionObject& object) {
-    return object.getUserIndex() == static_cast<int>(NodeKind::Body) ? static_cast<BodyRecord*>(object.getUserPointer())
-                                                                     : nullptr;
+    return object.getUserIndex() == static_cast<int>(NodeKind::Body)
+               ? static_cast<BodyRecord*>(object.getUserPointer())
+               : nullptr;
 }
 
 /// The collider a Bullet object stands for; for a body, the part at `childIndex` of its compound.

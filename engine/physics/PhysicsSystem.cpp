@@ -43,9 +43,10 @@ Vector3 GravityFor(const BodyRecord& body) {
 }
 
 int RoleOf(const BodyRecord& body) {
-    const bool triggers = std::any_of(body.parts.begin(), body.parts.end(), [](const ColliderRecord* p) { return p->trigger; });
-    return proxy_role::kBody | (body.kinematic ? 0 : proxy_role::kDynamic) | (triggers ? proxy_role::kHasTriggers : 0) |
-           (body.parts.empty() ? proxy_role::kInert : 0);
+    const bool triggers =
+        std::any_of(body.parts.begin(), body.parts.end(), [](const ColliderRecord* p) { return p->trigger; });
+    return proxy_role::kBody | (body.kinematic ? 0 : proxy_role::kDynamic) |
+           (triggers ? proxy_role::kHasTriggers : 0) | (body.parts.empty() ? proxy_role::kInert : 0);
 }
 
 // The inertia of a box around the solid parts (what Bullet does for a compound), triggers left out.
@@ -137,7 +138,8 @@ void PhysicsSystem::ChangeRole(Collider& collider) {
 
 BodyRecord* PhysicsSystem::FindOwner(const Collider& collider) const {
     for (const Transform* t = &collider.transform(); t; t = t->parent()) {
-        if (const Rigidbody* body = t->object().GetComponent<Rigidbody>(); body && body->record_) return body->record_;
+        if (const Rigidbody* body = t->object().GetComponent<Rigidbody>(); body && body->record_)
+            return body->record_;
     }
     return nullptr;
 }
@@ -223,7 +225,8 @@ void PhysicsSystem::Add(Rigidbody& rigidbody) {
     b.kinematic = rigidbody.isKinematic();
     b.index = bodies_.size();
     b.compound = std::make_unique<btCompoundShape>();
-    b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, b.compound.get()));
+    b.body = std::make_unique<btRigidBody>(
+        btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, b.compound.get()));
     b.body->setUserPointer(&b);
     b.body->setUserIndex(static_cast<int>(NodeKind::Body));
     const Frame frame = ComposeFrame(*b.transform);
@@ -312,7 +315,8 @@ void PhysicsSystem::AddToWorld(BodyRecord& b) {
 
 void PhysicsSystem::PlaceParts(BodyRecord& b) {
     const btTransform& pose = b.body->getWorldTransform();
-    for (ColliderRecord* part : b.parts) part->world = DescribeShape(part->form, *part->shape, pose * part->local);
+    for (ColliderRecord* part : b.parts)
+        part->world = DescribeShape(part->form, *part->shape, pose * part->local);
 }
 
 Frame PhysicsSystem::PartFrame(const BodyRecord& body, const ColliderRecord& part) {
@@ -328,7 +332,8 @@ void PhysicsSystem::RebuildCompound(BodyRecord& b) {
     const uint64_t bodyVersion = b.transform->version();
     for (ColliderRecord* part : b.parts) {
         const Frame frame = PartFrame(b, *part);
-        if (part->shapeStale || frame.scale != part->builtScale) retired.push_back(RebuildShape(*part, frame.scale));
+        if (part->shapeStale || frame.scale != part->builtScale)
+            retired.push_back(RebuildShape(*part, frame.scale));
         part->local = PlaceShape(part->form, frame);
         part->poseVersion = part->transform->version() - bodyVersion;
         part->placementDirty = false;

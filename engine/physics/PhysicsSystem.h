@@ -96,7 +96,8 @@ private:
     std::unique_ptr<BulletWorld> bullet_;
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
-    /// Colliders without a body, each with a Bullet object of its own: they move only when game code moves them.
+    /// Colliders without a body, each with a Bullet object of its own: they move only when game code moves
+    /// them.
     std::vector<ColliderRecord*> statics_;
     std::unique_ptr<TriggerTracker> triggers_;
     std::unique_ptr<ContactTracker> contacts_;

@@ -1,11 +1,10 @@
 // Geometry questions: exact overlaps, ray casts and sphere overlap queries.
-#include "engine/physics/PhysicsSystem.h"
-
 #include "engine/core/Object.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsRecords.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/ShapeFactory.h"
 
 #include <algorithm>
@@ -55,8 +54,9 @@ struct ClosestWantedHit final : btCollisionWorld::RayResultCallback {
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = result.m_collisionObject;
         hit = r;
-        normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                    : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        normal = normalInWorldSpace
+                     ? result.m_hitNormalLocal
+                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         return m_closestHitFraction;
     }
 
@@ -84,12 +84,14 @@ btCollisionObject& PhysicsSystem::Probe(ColliderRecord& r) {
 
 bool PhysicsSystem::Overlapping(ColliderRecord& a, ColliderRecord& b) {
     const OverlapAnswer answer = TestOverlap(a.world, b.world);
-    return answer == OverlapAnswer::Yes || (answer == OverlapAnswer::AskBullet && Penetrating(Probe(a), Probe(b)));
+    return answer == OverlapAnswer::Yes ||
+           (answer == OverlapAnswer::AskBullet && Penetrating(Probe(a), Probe(b)));
 }
 
 bool PhysicsSystem::Overlapping(const WorldShape& shape, btCollisionObject& probe, ColliderRecord& r) {
     const OverlapAnswer answer = TestOverlap(shape, r.world);
-    return answer == OverlapAnswer::Yes || (answer == OverlapAnswer::AskBullet && Penetrating(probe, Probe(r)));
+    return answer == OverlapAnswer::Yes ||
+           (answer == OverlapAnswer::AskBullet && Penetrating(probe, Probe(r)));
 }
 
 bool PhysicsSystem::Penetrating(btCollisionObject& a, btCollisionObject& b) {
@@ -98,8 +100,8 @@ bool PhysicsSystem::Penetrating(btCollisionObject& a, btCollisionObject& b) {
     return contact.found;
 }
 
-bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
-                            QueryTriggers triggers, RaycastHit& hit) {
+bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                            uint32_t layerMask, QueryTriggers triggers, RaycastHit& hit) {
     const float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance > 0)) return false;
     const Vector3 unit = direction / length;
@@ -115,8 +117,8 @@ bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, flo
     return true;
 }
 
-void PhysicsSystem::OverlapSphere(const Vector3& center, float radius, uint32_t layerMask, QueryTriggers triggers,
-                                  std::vector<Collider*>& out) {
+void PhysicsSystem::OverlapSphere(const Vector3& center, float radius, uint32_t layerMask,
+                                  QueryTriggers triggers, std::vector<Collider*>& out) {
     out.clear();
     if (!(radius > 0)) return;
     const WorldShape query = SphereShape(center, radius);
@@ -134,7 +136,8 @@ void PhysicsSystem::OverlapSphere(const Vector3& center, float radius, uint32_t 
             }
         });
     }
-    std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->creationSerial() < b->creationSerial(); });
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->creationSerial() < b->creationSerial(); });
 }
 
 }  // namespace engine

@@ -1,6 +1,4 @@
 // The fixed step: taking game code's moves, stepping Bullet, writing poses back, and the callbacks.
-#include "engine/physics/PhysicsSystem.h"
-
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
@@ -9,6 +7,7 @@
 #include "engine/physics/Frame.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsRecords.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/ShapeFactory.h"
 #include "engine/physics/TriggerTracker.h"
 
@@ -121,8 +120,7 @@ void PhysicsSystem::CollectTriggerPairs() {
         // read the layers (which game code may change at any time) only for real overlaps.
         ForEachPart(a, [&](ColliderRecord& partA) {
             ForEachPart(b, [&](ColliderRecord& partB) {
-                if (TriggerPairCounts(partA, partB) &&
-                    Overlapping(partA, partB) &&
+                if (TriggerPairCounts(partA, partB) && Overlapping(partA, partB) &&
                     Physics::LayersCollide(partA.object->layer, partB.object->layer)) {
                     triggers_->Found(partA, partB);
                 }

@@ -18,7 +18,9 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       velocity_(other.velocity()),
       angularVelocity_(other.angularVelocity()) {}
 
-void Rigidbody::OnEnable() { PhysicsSystem::Of(*this).Add(*this); }
+void Rigidbody::OnEnable() {
+    PhysicsSystem::Of(*this).Add(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (!record_) return;
@@ -28,7 +30,9 @@ void Rigidbody::OnDisable() {
     PhysicsSystem::Of(*this).Remove(*this);
 }
 
-Vector3 Rigidbody::velocity() const { return record_ ? ToEngine(record_->body->getLinearVelocity()) : velocity_; }
+Vector3 Rigidbody::velocity() const {
+    return record_ ? ToEngine(record_->body->getLinearVelocity()) : velocity_;
+}
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
     velocity_ = velocity;
@@ -105,28 +109,43 @@ void Rigidbody::Reconfigure() {
 }
 
 void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
-    t.Property<float>("mass", [](const Rigidbody& b) { return b.mass(); }, [](Rigidbody& b, const float& v) { b.SetMass(v); });
-    t.Property<float>("drag", [](const Rigidbody& b) { return b.drag(); }, [](Rigidbody& b, const float& v) { b.SetDrag(v); });
-    t.Property<float>("angularDrag", [](const Rigidbody& b) { return b.angularDrag(); },
-                      [](Rigidbody& b, const float& v) { b.SetAngularDrag(v); });
-    t.Property<bool>("useGravity", [](const Rigidbody& b) { return b.useGravity(); },
-                     [](Rigidbody& b, const bool& v) { b.SetUseGravity(v); });
-    t.Property<bool>("isKinematic", [](const Rigidbody& b) { return b.isKinematic(); },
-                     [](Rigidbody& b, const bool& v) { b.SetIsKinematic(v); });
-    t.Property<RigidbodyConstraints>("constraints", [](const Rigidbody& b) { return b.constraints(); },
-                                     [](Rigidbody& b, const RigidbodyConstraints& v) { b.SetConstraints(v); });
-    t.Property<Vector3>("velocity", [](const Rigidbody& b) { return b.velocity(); },
-                        [](Rigidbody& b, const Vector3& v) { b.SetVelocity(v); });
+    t.Property<float>(
+        "mass", [](const Rigidbody& b) { return b.mass(); },
+        [](Rigidbody& b, const float& v) { b.SetMass(v); });
+    t.Property<float>(
+        "drag", [](const Rigidbody& b) { return b.drag(); },
+        [](Rigidbody& b, const float& v) { b.SetDrag(v); });
+    t.Property<float>(
+        "angularDrag", [](const Rigidbody& b) { return b.angularDrag(); },
+        [](Rigidbody& b, const float& v) { b.SetAngularDrag(v); });
+    t.Property<bool>(
+        "useGravity", [](const Rigidbody& b) { return b.useGravity(); },
+        [](Rigidbody& b, const bool& v) { b.SetUseGravity(v); });
+    t.Property<bool>(
+        "isKinematic", [](const Rigidbody& b) { return b.isKinematic(); },
+        [](Rigidbody& b, const bool& v) { b.SetIsKinematic(v); });
+    t.Property<RigidbodyConstraints>(
+        "constraints", [](const Rigidbody& b) { return b.constraints(); },
+        [](Rigidbody& b, const RigidbodyConstraints& v) { b.SetConstraints(v); });
+    t.Property<Vector3>(
+        "velocity", [](const Rigidbody& b) { return b.velocity(); },
+        [](Rigidbody& b, const Vector3& v) { b.SetVelocity(v); });
 }
 
 QUEN_REGISTER(Rigidbody, Behaviour);
 
 namespace {
 const bool kConstraintNames = [] {
-    TypeRegistry::Get().AddEnum(typeid(RigidbodyConstraints),
-                                {{"None", 0}, {"FreezePositionX", 2}, {"FreezePositionY", 4}, {"FreezePositionZ", 8},
-                                 {"FreezeRotationX", 16}, {"FreezeRotationY", 32}, {"FreezeRotationZ", 64},
-                                 {"FreezePosition", 14}, {"FreezeRotation", 112}, {"FreezeAll", 126}});
+    TypeRegistry::Get().AddEnum(typeid(RigidbodyConstraints), {{"None", 0},
+                                                               {"FreezePositionX", 2},
+                                                               {"FreezePositionY", 4},
+                                                               {"FreezePositionZ", 8},
+                                                               {"FreezeRotationX", 16},
+                                                               {"FreezeRotationY", 32},
+                                                               {"FreezeRotationZ", 64},
+                                                               {"FreezePosition", 14},
+                                                               {"FreezeRotation", 112},
+                                                               {"FreezeAll", 126}});
     return true;
 }();
 }  // namespace

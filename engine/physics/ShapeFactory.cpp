@@ -23,7 +23,9 @@ constexpr float kSmallest = 1e-4f;
 // Bullet's usual box margin, kept inside the box's extents.
 constexpr float kBoxMargin = 0.04f;
 
-float ScaledRadius(float radius, const Vector3& scale) { return std::max(kSmallest, radius * LargestAxis(scale)); }
+float ScaledRadius(float radius, const Vector3& scale) {
+    return std::max(kSmallest, radius * LargestAxis(scale));
+}
 
 BuiltShape Sphere(const SphereCollider& sphere, const Vector3& scale) {
     BuiltShape built;
@@ -84,7 +86,8 @@ BuiltShape TerrainField(const TerrainCollider& collider) {
     built.form.kind = WorldShape::Kind::Other;
     // Bullet centres a height field on its bounds.
     const float half = 0.5f * terrain->worldSize();
-    built.form.offset += terrain->origin + Vector3(half, 0.5f * (terrain->minHeight() + terrain->maxHeight()), half);
+    built.form.offset +=
+        terrain->origin + Vector3(half, 0.5f * (terrain->minHeight() + terrain->maxHeight()), half);
     // Bullet reads the terrain's own heights; the Terrain rebuilds this shape whenever they are replaced.
     auto field = std::make_unique<btHeightfieldTerrainShape>(terrain->resolution, terrain->resolution,
                                                              terrain->heights.data(), terrain->minHeight(),
@@ -118,7 +121,8 @@ BuiltShape BuildShape(const Collider& collider, const Vector3& scale) {
 }
 
 btTransform PlaceShape(const ShapeForm& form, const Frame& objectFrame) {
-    if (!form.turnsWithObject) return btTransform(btQuaternion::getIdentity(), ToBullet(objectFrame.position + form.offset));
+    if (!form.turnsWithObject)
+        return btTransform(btQuaternion::getIdentity(), ToBullet(objectFrame.position + form.offset));
     return ToBullet(objectFrame.position + objectFrame.rotation * form.offset, objectFrame.rotation);
 }
 
@@ -133,7 +137,8 @@ WorldShape DescribeShape(const ShapeForm& form, const btCollisionShape& shape, c
             return CapsuleShape(origin - half, origin + half, form.radius);
         }
         case WorldShape::Kind::Box: {
-            const glm::mat3 axes(ToEngine(basis.getColumn(0)), ToEngine(basis.getColumn(1)), ToEngine(basis.getColumn(2)));
+            const glm::mat3 axes(ToEngine(basis.getColumn(0)), ToEngine(basis.getColumn(1)),
+                                 ToEngine(basis.getColumn(2)));
             return BoxShape(origin, axes, form.halfExtents);
         }
         case WorldShape::Kind::Other: {

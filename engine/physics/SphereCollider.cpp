@@ -9,8 +9,9 @@ void SphereCollider::SetRadius(float radius) {
 }
 
 void SphereCollider::Reflect(TypeBuilder<SphereCollider>& t) {
-    t.Property<float>("radius", [](const SphereCollider& c) { return c.radius(); },
-                      [](SphereCollider& c, const float& v) { c.SetRadius(v); });
+    t.Property<float>(
+        "radius", [](const SphereCollider& c) { return c.radius(); },
+        [](SphereCollider& c, const float& v) { c.SetRadius(v); });
 }
 
 QUEN_REGISTER(SphereCollider, Collider);

@@ -44,7 +44,8 @@ bool ReadFloats(const std::string& path, std::vector<float>& out, std::string& w
     for (size_t i = 0; i < out.size(); ++i) {
         // Little-endian on disk whatever the machine's byte order.
         uint32_t bits = 0;
-        for (size_t k = 0; k < 4; ++k) bits |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i * 4 + k])) << (8 * k);
+        for (size_t k = 0; k < 4; ++k)
+            bits |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i * 4 + k])) << (8 * k);
         out[i] = std::bit_cast<float>(bits);
     }
     return true;
@@ -52,7 +53,9 @@ bool ReadFloats(const std::string& path, std::vector<float>& out, std::string& w
 
 }  // namespace
 
-void Terrain::Awake() { EnsureLoaded(); }
+void Terrain::Awake() {
+    EnsureLoaded();
+}
 
 void Terrain::OnDestroy() {
     // The collider's shape reads these heights; it must let go of them before they go.
@@ -64,7 +67,8 @@ void Terrain::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     if (heights.empty() && !heightsFile.empty()) {
-        if (!IsSafeAssetPath(heightsFile)) return Reject("heightsFile", "\"" + heightsFile + "\" is not a path under assets/");
+        if (!IsSafeAssetPath(heightsFile))
+            return Reject("heightsFile", "\"" + heightsFile + "\" is not a path under assets/");
         std::string why;
         if (!ReadFloats(Assets::PathOf(heightsFile), heights, why)) return Reject("heightsFile", why);
         if (resolution == 0) {
@@ -95,7 +99,8 @@ void Terrain::MeasureHeights() {
 }
 
 bool Terrain::HasHeights() const {
-    return resolution >= 2 && heights.size() == static_cast<size_t>(resolution) * static_cast<size_t>(resolution);
+    return resolution >= 2 &&
+           heights.size() == static_cast<size_t>(resolution) * static_cast<size_t>(resolution);
 }
 
 void Terrain::SetHeights(int newResolution, std::vector<float> newHeights) {
@@ -107,7 +112,9 @@ void Terrain::SetHeights(int newResolution, std::vector<float> newHeights) {
     if (auto* collider = GetComponent<TerrainCollider>()) collider->HeightsChanged();
 }
 
-Vector3 Terrain::cornerPosition() const { return transform().position() + origin; }
+Vector3 Terrain::cornerPosition() const {
+    return transform().position() + origin;
+}
 
 float Terrain::SampleHeight(float worldX, float worldZ) const {
     const Vector3 corner = cornerPosition();
@@ -137,7 +144,9 @@ float Terrain::SampleHeight(float worldX, float worldZ) const {
 }
 
 void Terrain::Reflect(TypeBuilder<Terrain>& t) {
-    t.Field("resolution", &Terrain::resolution).Field("cellSize", &Terrain::cellSize).Field("origin", &Terrain::origin);
+    t.Field("resolution", &Terrain::resolution)
+        .Field("cellSize", &Terrain::cellSize)
+        .Field("origin", &Terrain::origin);
     t.Field("heights", &Terrain::heights).Field("heightsFile", &Terrain::heightsFile);
 }
 

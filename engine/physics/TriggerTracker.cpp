@@ -8,7 +8,8 @@
 namespace engine {
 
 void TriggerTracker::Settle() {
-    std::sort(found_.begin(), found_.end(), [](const ColliderPair& a, const ColliderPair& b) { return a.key < b.key; });
+    std::sort(found_.begin(), found_.end(),
+              [](const ColliderPair& a, const ColliderPair& b) { return a.key < b.key; });
     calls_.clear();
     // Both lists are sorted: one walk gives every pair's call in key order.
     size_t was = 0;

@@ -60,13 +60,16 @@ float PointBoxDistance2(const Vector3& p, const WorldShape& box) {
     return glm::dot(outside, outside);
 }
 
-OverlapAnswer Answer(bool overlapping) { return overlapping ? OverlapAnswer::Yes : OverlapAnswer::No; }
+OverlapAnswer Answer(bool overlapping) {
+    return overlapping ? OverlapAnswer::Yes : OverlapAnswer::No;
+}
 
 }  // namespace
 
 OverlapAnswer TestOverlap(const WorldShape& first, const WorldShape& second) {
     using Kind = WorldShape::Kind;
-    if (first.kind == Kind::Empty || second.kind == Kind::Empty || !BoundsMeet(first, second)) return OverlapAnswer::No;
+    if (first.kind == Kind::Empty || second.kind == Kind::Empty || !BoundsMeet(first, second))
+        return OverlapAnswer::No;
     // Order the pair so that only one of each mixed combination needs writing.
     const bool swap = first.kind > second.kind;
     const WorldShape& s = swap ? second : first;
@@ -89,7 +92,8 @@ OverlapAnswer TestOverlap(const WorldShape& first, const WorldShape& second) {
                     return OverlapAnswer::AskBullet;
             }
         case Kind::Capsule:
-            if (t.kind == Kind::Capsule) return Answer(SegmentSegmentDistance2(s.a, s.b, t.a, t.b) < reach * reach);
+            if (t.kind == Kind::Capsule)
+                return Answer(SegmentSegmentDistance2(s.a, s.b, t.a, t.b) < reach * reach);
             return OverlapAnswer::AskBullet;
         default:
             return OverlapAnswer::AskBullet;

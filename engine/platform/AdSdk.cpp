@@ -17,7 +17,7 @@ namespace {
 
 /// Lets the SDK speak in Update, where game code may create objects and systems freely.
 class AdSdkPump final : public Behaviour {
-  public:
+public:
     void Update() override {
         if (AdSdk* sdk = object().world()->FindSystem<AdSdk>()) sdk->Pump();
     }

@@ -37,7 +37,7 @@ struct AdTimings {
 /// once the countdown is over. With a headless host the ad closes by itself at that moment.
 /// Failure injection and the headless switch come from Platform at creation.
 class AdSdk final : public System {
-  public:
+public:
     AdSdk();
     ~AdSdk() override;
 
@@ -96,7 +96,7 @@ class AdSdk final : public System {
     RewardedAdEvents rewardedEvents;
     AdTimings timings;
 
-  private:
+private:
     struct Unit {
         bool ready = false;
         bool loading = false;

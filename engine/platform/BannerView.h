@@ -11,7 +11,7 @@ namespace engine {
 /// hidden. The strip lets pointers through: it has nothing to tap, and the game's controls near the
 /// screen's edge must keep working. Destroying the view destroys the canvas at the end of the frame.
 class BannerView {
-  public:
+public:
     explicit BannerView(BannerPosition position);
     ~BannerView();
     BannerView(const BannerView&) = delete;
@@ -22,7 +22,7 @@ class BannerView {
     /// The canvas object, or nullptr once something destroyed it.
     Object* Root() const { return root.get(); }
 
-  private:
+private:
     Handle<Object> root;
 };
 

@@ -16,7 +16,7 @@ class UiText;
 /// touched, a label naming the kind of ad and a close button ("CloseButton") that counts down before
 /// it works. Destroying the view destroys the canvas at the end of the frame.
 class HouseAdView {
-  public:
+public:
     /// Builds the canvas, kept across scene loads; the close button calls `onClose`.
     HouseAdView(AdFormat format, std::function<void()> onClose);
     ~HouseAdView();
@@ -32,7 +32,7 @@ class HouseAdView {
     /// Shows "Close" on a button that works.
     void EnableClose();
 
-  private:
+private:
     Handle<Object> root;
     Handle<Button> closeButton;
     Handle<UiText> closeLabel;

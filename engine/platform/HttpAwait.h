@@ -13,7 +13,7 @@ namespace engine {
 /// and hands back a copy of its result. Every download completes (failure, time-out, cancellation),
 /// so the routine always goes on. An operation that is already done does not suspend at all.
 class HttpAwaiter {
-  public:
+public:
     explicit HttpAwaiter(HttpOperationPtr download) : operation(std::move(download)) {
         assert(operation && "co_await of an empty HttpOperationPtr");
     }
@@ -26,7 +26,7 @@ class HttpAwaiter {
     /// A copy, because the caller's operation is often a temporary that dies with the co_await.
     HttpResult await_resume() const { return operation->Result(); }
 
-  private:
+private:
     HttpOperationPtr operation;
 };
 

@@ -22,7 +22,7 @@ enum class PlatformHost {
 /// Entry point to the platform services, configured once at boot by the runner. Until then (and in
 /// tests) the host is Headless. Main thread only.
 class Platform {
-  public:
+public:
     /// Call after Project::Load. Layers, each over the one before: assets/project.json's app
     /// identifier and development flag, `<dataDir>/settings.json` when there is one, the environment
     /// variable QUENMOOR_ADS_KEY for the SDK key, then the runner's `options`. A malformed settings

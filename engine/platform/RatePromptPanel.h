@@ -13,7 +13,7 @@ namespace engine {
 /// centred panel: the question, and the buttons "RateButton" and "LaterButton". It belongs to the
 /// scene it is shown over. Destroying the view destroys the canvas at the end of the frame.
 class RatePromptPanel {
-  public:
+public:
     RatePromptPanel(const std::string& question, std::function<void()> onRate, std::function<void()> onLater);
     ~RatePromptPanel();
     RatePromptPanel(const RatePromptPanel&) = delete;
@@ -22,7 +22,7 @@ class RatePromptPanel {
     /// The canvas object, or nullptr once something destroyed it.
     Object* Root() const { return root.get(); }
 
-  private:
+private:
     Handle<Object> root;
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 
 /// The asset assets/data/RateUsData.json: {"iD_iOS": text, "Bundle_ID_Android": text, "E_Mail": text}.
 class RateUsData {
-  public:
+public:
     /// Reads the asset; on a missing or malformed file writes one error line naming the file (and
     /// the key at fault) and returns nothing.
     static std::optional<RateUsData> Load();

@@ -19,7 +19,7 @@ class RatePromptPanel;
 /// (market://details?id=...); SendFeedback opens a mail to the feedback address. Links go through
 /// Platform::OpenURL.
 class RateUsPrompt : public Behaviour {
-  public:
+public:
     RateUsPrompt() = default;
     /// Copies the configuration only; the copy loads its own data and owns no panel.
     RateUsPrompt(const RateUsPrompt& other);
@@ -60,7 +60,7 @@ class RateUsPrompt : public Behaviour {
     /// Subject line of the feedback mail.
     std::string feedbackSubject = "Quenmoor feedback";
 
-  private:
+private:
     void ClosePanel();
 
     std::optional<RateUsData> rateData;

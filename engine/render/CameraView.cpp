@@ -5,8 +5,12 @@
 
 namespace engine {
 
-void CameraView::OnEnable() { RenderRegistry::Enlist(*this); }
-void CameraView::OnDisable() { RenderRegistry::Delist(*this); }
+void CameraView::OnEnable() {
+    RenderRegistry::Enlist(*this);
+}
+void CameraView::OnDisable() {
+    RenderRegistry::Delist(*this);
+}
 
 void CameraView::Reflect(TypeBuilder<CameraView>& t) {
     t.Field("fieldOfView", &CameraView::fieldOfView).Field("nearClipPlane", &CameraView::nearClipPlane);

@@ -9,7 +9,7 @@ namespace engine {
 /// Put on the object the frame is seen from. The scene renderer looks through the active object named
 /// "Camera" (with this component's lens if it has one), else through the first enabled CameraView.
 class CameraView final : public Behaviour {
-  public:
+public:
     void OnEnable() override;
     void OnDisable() override;
     static void Reflect(TypeBuilder<CameraView>& t);

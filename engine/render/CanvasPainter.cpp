@@ -107,8 +107,8 @@ void CanvasPainter::FindPressed(const UiSystem& system) {
 
 glm::vec4 CanvasPainter::Look(const Object& object) const {
     const auto held = [&](const Object& o) {
-        return std::find(pressed_.begin(), pressed_.begin() + static_cast<std::ptrdiff_t>(pressedCount_), &o) !=
-               pressed_.begin() + static_cast<std::ptrdiff_t>(pressedCount_);
+        return std::find(pressed_.begin(), pressed_.begin() + static_cast<std::ptrdiff_t>(pressedCount_),
+                         &o) != pressed_.begin() + static_cast<std::ptrdiff_t>(pressedCount_);
     };
     if (const Selectable* control = FindComponent<Selectable>(object)) {
         if (!control->IsInteractable()) return kDisabledLook;
@@ -124,7 +124,8 @@ glm::vec4 CanvasPainter::Look(const Object& object) const {
     return glm::vec4(1.0f);
 }
 
-void CanvasPainter::PaintImage(const UiDrawItem& item, const glm::vec4& colour, UiRenderer& ui, float screenHeight) {
+void CanvasPainter::PaintImage(const UiDrawItem& item, const glm::vec4& colour, UiRenderer& ui,
+                               float screenHeight) {
     const UiImage& image = *item.image;
     const ScreenRect placed = PlaceOnScreen(item.layout, screenHeight);
     if (placed.rect.size.x < 0.5f || placed.rect.size.y < 0.5f) return;
@@ -148,7 +149,8 @@ void CanvasPainter::PaintImage(const UiDrawItem& item, const glm::vec4& colour, 
     }
 }
 
-void CanvasPainter::PaintText(const UiDrawItem& item, const glm::vec4& colour, UiRenderer& ui, float screenHeight) {
+void CanvasPainter::PaintText(const UiDrawItem& item, const glm::vec4& colour, UiRenderer& ui,
+                              float screenHeight) {
     const UiText& text = *item.text;
     if (!font_ || text.text.empty()) return;
     const ScreenRect placed = PlaceOnScreen(item.layout, screenHeight);

@@ -23,7 +23,7 @@ class UiSystem;
 /// looks pressed while a pointer holds it and greyed out while it is not interactable; labels on it
 /// fade with it. Keeps its buffers, so painting a settled UI does not allocate.
 class CanvasPainter {
-  public:
+public:
     /// `font` may be null (no font installed): texts are then skipped.
     CanvasPainter(SpriteLibrary& sprites, Font* font) : sprites_(sprites), font_(font) {}
 
@@ -31,7 +31,7 @@ class CanvasPainter {
     /// `screenHeight` pixels.
     void Paint(const UiSystem& system, UiRenderer& ui, int screenHeight);
 
-  private:
+private:
     void FindPressed(const UiSystem& system);
     glm::vec4 Look(const Object& object) const;
     void PaintImage(const UiDrawItem& item, const glm::vec4& colour, UiRenderer& ui, float screenHeight);

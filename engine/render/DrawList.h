@@ -23,7 +23,7 @@ struct DrawBatch {
 /// Filled by the game each frame and handed to Renderer3D. The meshes must stay alive until the frame
 /// is rendered. Clear() keeps the storage, so a list reused every frame stops allocating once warm.
 class DrawList {
-  public:
+public:
     void Clear();
     /// One copy of `mesh` placed by `model` (model to world), its vertex colours multiplied by `tint`.
     void Add(const Mesh& mesh, const glm::mat4& model, const glm::vec4& tint = glm::vec4(1.0f));
@@ -34,7 +34,7 @@ class DrawList {
     std::span<const InstanceData> Instances() const { return instances_; }
     bool IsEmpty() const { return batches_.empty(); }
 
-  private:
+private:
     void Append(const Mesh& mesh, std::size_t firstNew, bool translucent);
 
     std::vector<DrawBatch> batches_;

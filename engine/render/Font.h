@@ -30,7 +30,7 @@ struct Glyph {
 /// punctuation (dashes, curly quotes such as U+2019, ellipsis) and a few symbols. Characters outside
 /// these ranges draw as '?'. The bitmap is white with coverage in alpha, so any colour tints it.
 class FontAtlas {
-  public:
+public:
     int PixelSize() const { return pixelSize_; }
     /// Distance from the baseline up to the top of the tallest letters, pixels.
     float Ascent() const { return ascent_; }
@@ -42,7 +42,7 @@ class FontAtlas {
     /// The bitmap as a GL texture, uploaded the first time it is asked for (needs a GL context then).
     const Texture& GetTexture() const;
 
-  private:
+private:
     friend class Font;
 
     int pixelSize_ = 0;
@@ -56,7 +56,7 @@ class FontAtlas {
 
 /// A TrueType font file in memory and its atlases. Not thread-safe.
 class Font {
-  public:
+public:
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -73,7 +73,7 @@ class Font {
     /// a whole pixel and kept between 4 and 128; baked the first time that size is asked for.
     const FontAtlas& Atlas(float pixelSize);
 
-  private:
+private:
     struct Data;
     explicit Font(std::unique_ptr<Data> data);
 

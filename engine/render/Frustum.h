@@ -10,13 +10,13 @@ namespace engine {
 /// Planes with normals pointing into the volume, taken from a view-projection matrix (OpenGL clip
 /// space). Tests are conservative: a shape near a corner may pass although it lies just outside.
 class Frustum {
-  public:
+public:
     explicit Frustum(const glm::mat4& viewProjection);
 
     bool SphereVisible(const glm::vec3& centre, float radius) const;
     bool BoxVisible(const glm::vec3& min, const glm::vec3& max) const;
 
-  private:
+private:
     std::array<glm::vec4, 6> planes_;
 };
 

@@ -46,7 +46,7 @@ inline constexpr GLuint kInstanceColour = 7;
 
 /// A mesh in GL buffers (VAO, vertex and index buffer). Move-only; needs a current GL context.
 class Mesh {
-  public:
+public:
     Mesh() = default;
     explicit Mesh(const MeshData& data);
     ~Mesh();
@@ -67,7 +67,7 @@ class Mesh {
     /// Unique per upload and stable for the mesh's life; orders draws so that equal meshes batch.
     std::uint32_t Id() const { return id_; }
 
-  private:
+private:
     void Release();
 
     GLuint vao_ = 0;

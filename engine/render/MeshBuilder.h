@@ -24,7 +24,7 @@ struct ShapeDetail {
 /// front of each face points out of its primitive whatever the local matrix (mirrors included).
 /// Round shapes are lathed around their local y axis.
 class MeshBuilder {
-  public:
+public:
     /// A box with the given full extents.
     void AddBox(const glm::mat4& local, const glm::vec3& size, const glm::vec4& colour);
     /// A UV sphere; `segments` around the axis, `rings` from pole to pole.
@@ -55,7 +55,7 @@ class MeshBuilder {
     /// Hands the collected data over and leaves the builder empty.
     MeshData Take();
 
-  private:
+private:
     /// Lathes a profile of (radius, y) points from the bottom pole to the top pole around local y;
     /// radii are scaled by (radiusX, radiusZ) so round shapes can be elliptical.
     void AddLathe(const glm::mat4& local, std::span<const glm::vec2> profile, float radiusX, float radiusZ,

@@ -24,7 +24,9 @@ void MeshRenderer::OnEnable() {
     RenderRegistry::Enlist(*this);
 }
 
-void MeshRenderer::OnDisable() { RenderRegistry::Delist(*this); }
+void MeshRenderer::OnDisable() {
+    RenderRegistry::Delist(*this);
+}
 
 void MeshRenderer::FindClipSource() {
     searched_ = true;

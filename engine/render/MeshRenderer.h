@@ -21,7 +21,7 @@ class Animator;
 /// else the nearest one above it. Without a model it draws one primitive. Placed by the object's
 /// transform (scale included). Drawn by the scene renderer while active and enabled.
 class MeshRenderer final : public Behaviour {
-  public:
+public:
     MeshRenderer() = default;
     /// Copies the configuration; the copy finds its own clip player.
     MeshRenderer(const MeshRenderer& other);
@@ -50,7 +50,7 @@ class MeshRenderer final : public Behaviour {
     /// Whether a soft round shadow lies on the ground below it while shadows are on. Default true.
     bool castShadow = true;
 
-  private:
+private:
     void FindClipSource();
 
     // Runtime, found on first use and never copied.

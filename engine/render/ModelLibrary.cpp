@@ -2,8 +2,8 @@
 #include "engine/render/ModelLibrary.h"
 
 #include "engine/core/Assets.h"
-#include "engine/render/RenderLog.h"
 #include "engine/render/ModelLoader.h"
+#include "engine/render/RenderLog.h"
 
 #include <algorithm>
 #include <utility>

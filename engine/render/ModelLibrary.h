@@ -34,10 +34,10 @@ struct LoadedModel {
 /// Loads assets/models/NAME.json the first time a name is asked for and keeps it for the renderer's
 /// life. A missing or broken file warns once and shows as a magenta box. Needs a current GL context.
 class ModelLibrary {
-  public:
+public:
     LoadedModel& Get(std::string_view name);
 
-  private:
+private:
     std::map<std::string, std::unique_ptr<LoadedModel>, std::less<>> models_;
 };
 

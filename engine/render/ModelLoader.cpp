@@ -36,7 +36,7 @@ constexpr std::array<NamedValue<PoseWave>, 2> kWaves{
 
 // Walks one file and keeps the first problem found, prefixed with the file and key path.
 class Reader {
-  public:
+public:
     explicit Reader(const std::string& source) : source_(source) {}
 
     bool Ok() const { return error_.empty(); }
@@ -132,7 +132,7 @@ class Reader {
         return path.empty() ? std::string(key) : path + "." + std::string(key);
     }
 
-  private:
+private:
     const Json* Find(const Json& object, const std::string& path, const char* key, bool required) {
         const auto found = object.find(key);
         if (found != object.end()) return &*found;

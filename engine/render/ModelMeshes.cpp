@@ -59,8 +59,10 @@ std::vector<ModelPartGroup> GroupRigidParts(const ModelDefinition& model, ShapeD
             keys.push_back(key);
             builders.emplace_back();
         }
-        const glm::mat4 anchorRest = key.first >= 0 ? rest[static_cast<std::size_t>(key.first)] : glm::mat4(1.0f);
-        const glm::mat4 local = glm::inverse(anchorRest) * rest[i] * glm::translate(glm::mat4(1.0f), part.centre);
+        const glm::mat4 anchorRest =
+            key.first >= 0 ? rest[static_cast<std::size_t>(key.first)] : glm::mat4(1.0f);
+        const glm::mat4 local =
+            glm::inverse(anchorRest) * rest[i] * glm::translate(glm::mat4(1.0f), part.centre);
         builders[group].AddShape(part.shape, part.size, local, part.colour, detail);
     }
     std::vector<ModelPartGroup> groups;

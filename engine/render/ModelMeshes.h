@@ -31,10 +31,10 @@ std::vector<ModelPartGroup> GroupRigidParts(const ModelDefinition& model, ShapeD
 inline constexpr ShapeDetail kFarDetail{5, 3};
 
 /// The model's parts merged into as few meshes as its poses allow, shared by every object that shows
-/// it (see GroupRigidParts: a model no clip moves is a single mesh). Since the draw list groups by mesh, a herd of one model costs one draw
-/// call per moving part. Needs a current GL context.
+/// it (see GroupRigidParts: a model no clip moves is a single mesh). Since the draw list groups by mesh, a
+/// herd of one model costs one draw call per moving part. Needs a current GL context.
 class ModelMeshes {
-  public:
+public:
     explicit ModelMeshes(const ModelDefinition& model);
 
     /// Adds one posed copy; `partMatrices` is ModelPose's output for this model. `far` draws the
@@ -49,7 +49,7 @@ class ModelMeshes {
     /// Per mesh, the part whose pose moves it, or -1 for the parts that never move.
     std::span<const int> Anchors() const { return anchors_; }
 
-  private:
+private:
     std::vector<Mesh> meshes_;
     std::vector<Mesh> farMeshes_;
     std::vector<int> anchors_;

@@ -26,7 +26,7 @@ struct ClipSample {
 /// rotations normalised-lerped, both against the rest pose. Keeps its buffers between calls, so posing
 /// every frame does not allocate. The model must outlive the pose.
 class ModelPose {
-  public:
+public:
     explicit ModelPose(const ModelDefinition& model);
 
     /// Computes every part's matrix in model space (the object's frame), indexed like the model's parts.
@@ -35,7 +35,7 @@ class ModelPose {
     /// The matrices of the last Evaluate (the rest pose before the first).
     std::span<const glm::mat4> Matrices() const { return matrices_; }
 
-  private:
+private:
     void ApplyClip(const ModelClip& clip, float normalizedTime);
 
     const ModelDefinition* model_;

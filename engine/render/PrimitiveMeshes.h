@@ -11,7 +11,7 @@ namespace engine {
 /// Built once per renderer. The shapes are white with a 1 x 1 x 1 bounding box centred on the origin,
 /// so an instance matrix sizes them and a tint colours them. Needs a current GL context.
 class PrimitiveMeshes {
-  public:
+public:
     PrimitiveMeshes();
 
     const Mesh& Shape(PrimitiveShape shape) const { return shapes_[static_cast<std::size_t>(shape)]; }
@@ -21,7 +21,7 @@ class PrimitiveMeshes {
     /// out towards the rim.
     const Mesh& ShadowDisc() const { return shadow_; }
 
-  private:
+private:
     std::array<Mesh, 5> shapes_;
     Mesh quad_;
     Mesh shadow_;

@@ -15,7 +15,9 @@
 namespace engine {
 namespace {
 
-float GroundAt(const Terrain* ground, float x, float z) { return ground ? ground->SampleHeight(x, z) : 0.0f; }
+float GroundAt(const Terrain* ground, float x, float z) {
+    return ground ? ground->SampleHeight(x, z) : 0.0f;
+}
 
 // Steepness from the height differences one unit either side, degrees.
 float SlopeAt(const Terrain& ground, float x, float z) {
@@ -27,7 +29,7 @@ float SlopeAt(const Terrain& ground, float x, float z) {
 // Spacing test over a grid of cells one spacing wide: only the 3 x 3 cells around a spot can hold a
 // neighbour that is too close.
 class SpacingGrid {
-  public:
+public:
     explicit SpacingGrid(float spacing) : spacing_(spacing) {}
 
     bool Free(Vector2 p) const {
@@ -48,9 +50,11 @@ class SpacingGrid {
         if (spacing_ > 0.0f) cells_[Key(Cell(p))].push_back(p);
     }
 
-  private:
+private:
     glm::ivec2 Cell(Vector2 p) const { return glm::ivec2(glm::floor(p / spacing_)); }
-    static int64_t Key(glm::ivec2 c) { return (static_cast<int64_t>(c.x) << 32) ^ static_cast<uint32_t>(c.y); }
+    static int64_t Key(glm::ivec2 c) {
+        return (static_cast<int64_t>(c.x) << 32) ^ static_cast<uint32_t>(c.y);
+    }
 
     float spacing_;
     std::unordered_map<int64_t, std::vector<Vector2>> cells_;
@@ -81,8 +85,12 @@ PropScatter::PropScatter(const PropScatter& other)
       snapToGround(other.snapToGround),
       color(other.color) {}
 
-void PropScatter::OnEnable() { RenderRegistry::Enlist(*this); }
-void PropScatter::OnDisable() { RenderRegistry::Delist(*this); }
+void PropScatter::OnEnable() {
+    RenderRegistry::Enlist(*this);
+}
+void PropScatter::OnDisable() {
+    RenderRegistry::Delist(*this);
+}
 
 std::span<const Matrix4> PropScatter::Instances(const Terrain* ground) {
     // A scatter placed before its ground was known is placed again once there is one.
@@ -114,7 +122,8 @@ void PropScatter::Scatter(const Terrain* ground) {
     int placed = 0;
     // Crowded or watery areas give up after a fixed number of tries, so a bad setting cannot hang.
     for (int attempt = 0; attempt < count * 20 && placed < count; ++attempt) {
-        const Vector2 p(centre.x + random.Range(-0.5f, 0.5f) * area.x, centre.z + random.Range(-0.5f, 0.5f) * area.y);
+        const Vector2 p(centre.x + random.Range(-0.5f, 0.5f) * area.x,
+                        centre.z + random.Range(-0.5f, 0.5f) * area.y);
         const float heading = random.Range(0.0f, 360.0f);
         const float scale = random.Range(scaleRange.x, scaleRange.y);
         const float height = snapToGround ? GroundAt(ground, p.x, p.y) : centre.y;

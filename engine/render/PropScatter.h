@@ -33,7 +33,7 @@ struct PropPlacement {
 /// maxGroundHeight (world y), be no steeper than maxSlope, lie outside every keepOut circle and at
 /// least `spacing` from the other random spots. The same seed always gives the same props.
 class PropScatter final : public Behaviour {
-  public:
+public:
     PropScatter() = default;
     /// Copies the configuration; the copy places its props afresh.
     PropScatter(const PropScatter& other);
@@ -76,7 +76,7 @@ class PropScatter final : public Behaviour {
     /// Multiplies the model's colours.
     Color color{1};
 
-  private:
+private:
     void Build(const Terrain* ground);
     void Scatter(const Terrain* ground);
     void Place(const Vector3& world, float headingDegrees, float scale);

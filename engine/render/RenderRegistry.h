@@ -24,7 +24,7 @@ class WaterSurface;
 /// in OnDisable (deactivation and destruction both disable), so the lists hold exactly the components
 /// that are active and enabled, in the order they were enabled. Drawing only reads them.
 class RenderRegistry final : public System {
-  public:
+public:
     /// The current world's registry, or nullptr when no render component was ever enabled in it.
     static RenderRegistry* Find();
 
@@ -55,7 +55,7 @@ class RenderRegistry final : public System {
         }
     }
 
-  private:
+private:
     std::tuple<std::vector<MeshRenderer*>, std::vector<TerrainRenderer*>, std::vector<WaterSurface*>,
                std::vector<PropScatter*>, std::vector<CameraView*>, std::vector<SkySettings*>>
         lists_;

@@ -12,7 +12,7 @@ namespace engine {
 /// of throwing. `RenderResult<>` carries no value, only success or the error.
 template <typename T = std::monostate>
 class RenderResult {
-  public:
+public:
     static RenderResult Ok(T value = T{}) {
         RenderResult result;
         result.value_ = std::move(value);
@@ -33,7 +33,7 @@ class RenderResult {
     /// Empty when IsOk().
     const std::string& Error() const { return error_; }
 
-  private:
+private:
     RenderResult() = default;
 
     std::optional<T> value_;

@@ -57,7 +57,8 @@ void Renderer3D::Render(const Camera& camera, const SceneEnvironment& environmen
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     std::size_t next = 0;
-    for (; next < stagedBatches_.size() && !stagedBatches_[next].translucent; ++next) Submit(stagedBatches_[next]);
+    for (; next < stagedBatches_.size() && !stagedBatches_[next].translucent; ++next)
+        Submit(stagedBatches_[next]);
     // The sky only where nothing opaque was drawn: on a software rasteriser every pixel shaded counts.
     DrawSky(projection * glm::mat4(glm::mat3(view)), environment.sky);
     if (next < stagedBatches_.size()) {
@@ -134,7 +135,8 @@ void Renderer3D::PrepareBatches(const DrawList& list) {
     for (const DrawBatch& batch : batches) {
         if (batch.mesh->Id() >= firstUse_.size()) firstUse_.resize(batch.mesh->Id() + 1);
     }
-    for (std::uint32_t i = static_cast<std::uint32_t>(batches.size()); i-- > 0;) firstUse_[batches[i].mesh->Id()] = i;
+    for (std::uint32_t i = static_cast<std::uint32_t>(batches.size()); i-- > 0;)
+        firstUse_[batches[i].mesh->Id()] = i;
     // Opaque first; translucent keep their order.
     std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
         const DrawBatch& x = batches[a];

@@ -69,7 +69,7 @@ struct FrameStats {
 /// list; then the sky fills what they left; translucent batches follow in submission order with
 /// blending and without depth writes. Needs a current GL 3.3 core context for its whole life.
 class Renderer3D {
-  public:
+public:
     /// Compiles the shaders; fails with the shader log if the driver rejects them.
     static RenderResult<std::unique_ptr<Renderer3D>> Create();
     ~Renderer3D();
@@ -81,10 +81,11 @@ class Renderer3D {
                 int height);
     const FrameStats& Stats() const { return stats_; }
 
-  private:
+private:
     Renderer3D(ShaderProgram scene, ShaderProgram sky);
     void DrawSky(const glm::mat4& viewRotationProjection, const SkyGradient& sky);
-    void UseSceneShader(const Camera& camera, const SceneEnvironment& environment, const glm::mat4& viewProjection);
+    void UseSceneShader(const Camera& camera, const SceneEnvironment& environment,
+                        const glm::mat4& viewProjection);
     void Submit(const DrawBatch& batch);
     void PrepareBatches(const DrawList& list);
     void UploadInstances();

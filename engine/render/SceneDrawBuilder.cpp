@@ -27,7 +27,8 @@ constexpr float kCoarsePixels = 90.0f;
 constexpr float kShadowFadeHeight = 30.0f;
 
 float LargestScale(const glm::mat4& m) {
-    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    return std::max(
+        {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
 }
 
 float DistanceToBox(const glm::vec3& p, const glm::vec3& min, const glm::vec3& max) {
@@ -81,7 +82,8 @@ void SceneDrawBuilder::Build(const RenderRegistry& registry, const Visibility& v
     if (!shadows_.empty()) list.AddInstances(primitives_.ShadowDisc(), shadows_);
 }
 
-void SceneDrawBuilder::AddTerrains(const RenderRegistry& registry, const Visibility& visibility, DrawList& list) {
+void SceneDrawBuilder::AddTerrains(const RenderRegistry& registry, const Visibility& visibility,
+                                   DrawList& list) {
     // Chunks of terrains that are gone are let go; a new renderer at a recycled address starts afresh.
     std::erase_if(terrains_, [](const auto& entry) { return entry.second.owner.get() != entry.first; });
     for (TerrainRenderer* look : registry.All<TerrainRenderer>()) {
@@ -102,7 +104,8 @@ void SceneDrawBuilder::AddTerrains(const RenderRegistry& registry, const Visibil
     }
 }
 
-void SceneDrawBuilder::AddProps(const RenderRegistry& registry, const Visibility& visibility, DrawList& list) {
+void SceneDrawBuilder::AddProps(const RenderRegistry& registry, const Visibility& visibility,
+                                DrawList& list) {
     for (PropScatter* scatter : registry.All<PropScatter>()) {
         if (scatter->model.empty()) continue;
         LoadedModel& model = models_.Get(scatter->model);
@@ -132,7 +135,8 @@ void SceneDrawBuilder::AddMeshes(const RenderRegistry& registry, const Visibilit
             playing_.clear();
             renderer->AppendPlaying(playing_);
             samples_.clear();
-            for (const PlayingClip& clip : playing_) samples_.push_back({clip.clip, clip.normalizedTime, clip.weight});
+            for (const PlayingClip& clip : playing_)
+                samples_.push_back({clip.clip, clip.normalizedTime, clip.weight});
             model.meshes->AddTo(list, model.pose->Evaluate(samples_), placed, renderer->color,
                                 visibility.Smaller(centre, model.boundsRadius * scale, kCoarsePixels));
             footprint = model.footprint * scale;
@@ -149,16 +153,19 @@ void SceneDrawBuilder::AddMeshes(const RenderRegistry& registry, const Visibilit
     }
 }
 
-void SceneDrawBuilder::AddWater(const RenderRegistry& registry, const Visibility& visibility, DrawList& list) {
+void SceneDrawBuilder::AddWater(const RenderRegistry& registry, const Visibility& visibility,
+                                DrawList& list) {
     for (WaterSurface* water : registry.All<WaterSurface>()) {
         const glm::mat4 placed = water->transform().localToWorldMatrix();
         const glm::vec3 centre(placed[3]);
         if (!visibility.SeesSphere(centre, 0.5f * glm::length(water->size) * LargestScale(placed))) continue;
-        list.Add(primitives_.Quad(), glm::scale(placed, glm::vec3(water->size.x, 1.0f, water->size.y)), water->color);
+        list.Add(primitives_.Quad(), glm::scale(placed, glm::vec3(water->size.x, 1.0f, water->size.y)),
+                 water->color);
     }
 }
 
-void SceneDrawBuilder::CastShadow(const RenderRegistry& registry, const glm::vec3& position, float footprint) {
+void SceneDrawBuilder::CastShadow(const RenderRegistry& registry, const glm::vec3& position,
+                                  float footprint) {
     if (!ground_ || footprint <= 0.0f) return;
     float surface = ground_->SampleHeight(position.x, position.z);
     // Over water the shadow lies on the water, not on the lake's bed.
@@ -177,9 +184,11 @@ void SceneDrawBuilder::CastShadow(const RenderRegistry& registry, const glm::vec
     const glm::vec3 normal = glm::normalize(glm::vec3(
         ground_->SampleHeight(position.x - d, position.z) - ground_->SampleHeight(position.x + d, position.z),
         2.0f * d,
-        ground_->SampleHeight(position.x, position.z - d) - ground_->SampleHeight(position.x, position.z + d)));
+        ground_->SampleHeight(position.x, position.z - d) -
+            ground_->SampleHeight(position.x, position.z + d)));
     const float lift = 0.1f + 2.0f * footprint * (1.0f - normal.y);
-    const float size = 2.0f * footprint * (1.0f + 0.5f * std::clamp(height, 0.0f, kShadowFadeHeight) / kShadowFadeHeight);
+    const float size =
+        2.0f * footprint * (1.0f + 0.5f * std::clamp(height, 0.0f, kShadowFadeHeight) / kShadowFadeHeight);
     glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(position.x, surface + lift, position.z));
     m *= glm::toMat4(glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), normal));
     shadows_.push_back({glm::scale(m, glm::vec3(size, 1.0f, size)), glm::vec4(1.0f, 1.0f, 1.0f, fade)});

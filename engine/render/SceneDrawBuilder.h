@@ -28,7 +28,7 @@ class TerrainRenderer;
 /// What a frame's camera sees: the view volume, the draw distance and how many pixels a unit at one
 /// unit's distance covers (to skip what would be smaller than a pixel).
 class Visibility {
-  public:
+public:
     Visibility(const Camera& camera, float aspect, int viewportHeight, float drawDistance);
 
     bool SeesSphere(const glm::vec3& centre, float radius) const;
@@ -37,7 +37,7 @@ class Visibility {
     bool SeesBox(const glm::vec3& min, const glm::vec3& max) const;
     const glm::vec3& eye() const { return eye_; }
 
-  private:
+private:
     Frustum frustum_;
     glm::vec3 eye_;
     float drawDistance_;
@@ -48,14 +48,14 @@ class Visibility {
 /// terrains' chunk meshes between frames, so a frame of a settled scene does not allocate. Needs a
 /// current GL context.
 class SceneDrawBuilder {
-  public:
+public:
     SceneDrawBuilder(ModelLibrary& models, const PrimitiveMeshes& primitives);
 
     /// Clears `list` and fills it: meshes (posed), props, terrain chunks near to far, water, then shadows.
     void Build(const RenderRegistry& registry, const Visibility& visibility, const RenderQuality& quality,
                DrawList& list);
 
-  private:
+private:
     struct TerrainEntry {
         Handle<TerrainRenderer> owner;
         TerrainChunks chunks;
@@ -63,7 +63,8 @@ class SceneDrawBuilder {
 
     void AddTerrains(const RenderRegistry& registry, const Visibility& visibility, DrawList& list);
     void AddProps(const RenderRegistry& registry, const Visibility& visibility, DrawList& list);
-    void AddMeshes(const RenderRegistry& registry, const Visibility& visibility, bool shadows, DrawList& list);
+    void AddMeshes(const RenderRegistry& registry, const Visibility& visibility, bool shadows,
+                   DrawList& list);
     void AddWater(const RenderRegistry& registry, const Visibility& visibility, DrawList& list);
     /// A shadow under a shape whose base is `footprint` units across at `position`.
     void CastShadow(const RenderRegistry& registry, const glm::vec3& position, float footprint);

@@ -24,7 +24,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // Above the origin looking north and a little down, for scenes that have no camera yet.
 Camera DefaultCamera() {
@@ -71,11 +73,12 @@ void SceneRenderer::FindCamera(World& world) {
     }
     if (!object) {
         // A scene of canvases only (the menu) needs no camera; one with things to draw does.
-        const bool drawsAnything = registry && (!registry->All<MeshRenderer>().empty() ||
-                                                !registry->All<TerrainRenderer>().empty() ||
-                                                !registry->All<PropScatter>().empty());
+        const bool drawsAnything =
+            registry && (!registry->All<MeshRenderer>().empty() ||
+                         !registry->All<TerrainRenderer>().empty() || !registry->All<PropScatter>().empty());
         if (drawsAnything && warnedWorld_ != &world) {
-            Log::Warning("renderer: the scene has no object named \"Camera\"; drawing from a default viewpoint");
+            Log::Warning(
+                "renderer: the scene has no object named \"Camera\"; drawing from a default viewpoint");
             warnedWorld_ = &world;
         }
         camera_ = DefaultCamera();
@@ -98,13 +101,14 @@ void SceneRenderer::Render(World& world, int width, int height) {
     const Clock::time_point start = Clock::now();
     FindCamera(world);
     const RenderRegistry* registry = world.FindSystem<RenderRegistry>();
-    const SkySettings* sky = registry && !registry->All<SkySettings>().empty() ? registry->All<SkySettings>().front()
-                                                                              : nullptr;
+    const SkySettings* sky =
+        registry && !registry->All<SkySettings>().empty() ? registry->All<SkySettings>().front() : nullptr;
     const SceneEnvironment environment =
         sky ? sky->Environment(quality_.drawDistance) : DefaultEnvironment(quality_.drawDistance);
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     if (registry) {
-        builder_.Build(*registry, Visibility(camera_, aspect, height, quality_.drawDistance), quality_, list_);
+        builder_.Build(*registry, Visibility(camera_, aspect, height, quality_.drawDistance), quality_,
+                       list_);
     } else {
         list_.Clear();
     }

@@ -39,11 +39,12 @@ struct SceneFrameStats {
 
 /// The windowed game's renderer. Each frame it looks through the active object named "Camera" (lens
 /// from its CameraView if any), else the first enabled CameraView, else a default viewpoint above the
-/// origin (with one warning per world, unless the scene is all canvases); takes the look from the first SkySettings; draws terrains, props, mesh renderers, water and
-/// shadows culled to the draw distance; then the UI over it. Resources (models, chunk meshes, sprites,
-/// glyph atlases) are made on first use and kept. Needs a current GL 3.3 core context for its life.
+/// origin (with one warning per world, unless the scene is all canvases); takes the look from the first
+/// SkySettings; draws terrains, props, mesh renderers, water and shadows culled to the draw distance; then
+/// the UI over it. Resources (models, chunk meshes, sprites, glyph atlases) are made on first use and kept.
+/// Needs a current GL 3.3 core context for its life.
 class SceneRenderer {
-  public:
+public:
     /// Compiles the shaders and loads the font (text is skipped, with a warning, if none is found).
     static RenderResult<std::unique_ptr<SceneRenderer>> Create();
     ~SceneRenderer();
@@ -62,8 +63,9 @@ class SceneRenderer {
     /// Where the last frame was seen from.
     const Camera& LastCamera() const { return camera_; }
 
-  private:
-    SceneRenderer(std::unique_ptr<Renderer3D> scene, std::unique_ptr<UiRenderer> ui, std::unique_ptr<Font> font);
+private:
+    SceneRenderer(std::unique_ptr<Renderer3D> scene, std::unique_ptr<UiRenderer> ui,
+                  std::unique_ptr<Font> font);
     void FindCamera(World& world);
 
     std::unique_ptr<Renderer3D> scene_;

@@ -15,7 +15,7 @@ namespace engine {
 
 /// Owns one GL program object. Move-only; needs a current GL context for every call.
 class ShaderProgram {
-  public:
+public:
     ShaderProgram() = default;
     ~ShaderProgram();
     ShaderProgram(ShaderProgram&& other) noexcept;
@@ -42,7 +42,7 @@ class ShaderProgram {
     void SetVec4(std::string_view uniform, const glm::vec4& value);
     void SetMat4(std::string_view uniform, const glm::mat4& value);
 
-  private:
+private:
     explicit ShaderProgram(GLuint program) : program_(program) {}
 
     GLuint program_ = 0;

@@ -7,8 +7,12 @@
 
 namespace engine {
 
-void SkySettings::OnEnable() { RenderRegistry::Enlist(*this); }
-void SkySettings::OnDisable() { RenderRegistry::Delist(*this); }
+void SkySettings::OnEnable() {
+    RenderRegistry::Enlist(*this);
+}
+void SkySettings::OnDisable() {
+    RenderRegistry::Delist(*this);
+}
 
 SceneEnvironment SkySettings::Environment(float drawDistance) const {
     SceneEnvironment environment;

@@ -11,7 +11,7 @@ namespace engine {
 /// The first enabled one in the scene sets the look of the 3D frame; without one the renderer's
 /// defaults apply (a clear blue day). Colours are RGB 0-1 ("#rrggbb" in files; alpha is ignored).
 class SkySettings final : public Behaviour {
-  public:
+public:
     void OnEnable() override;
     void OnDisable() override;
     static void Reflect(TypeBuilder<SkySettings>& t);

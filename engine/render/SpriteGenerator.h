@@ -30,7 +30,7 @@ RenderResult<GeneratedSprite> GenerateSprite(std::string_view name, int size = 6
 
 /// The generated sprites as textures, made the first time each is asked for. Needs a GL context.
 class SpriteSet {
-  public:
+public:
     /// `size` is the pixel size every sprite is generated at.
     explicit SpriteSet(int size = 64) : size_(size) {}
 
@@ -39,7 +39,7 @@ class SpriteSet {
     /// The nine-slice border of the named sprite in texels (0 if it has none or is unknown).
     float SliceBorder(std::string_view name);
 
-  private:
+private:
     struct Entry {
         Texture texture;
         float sliceBorder = 0.0f;

@@ -14,7 +14,8 @@ SpriteLibrary::Picture& SpriteLibrary::Find(std::string_view name) {
     const std::string path = Assets::PathOf("sprites/" + std::string(name) + ".png");
     std::error_code error;
     // Names come from scene files; a name that climbs out of the folder is treated as unknown.
-    const bool plainName = name.find('/') == std::string_view::npos && name.find("..") == std::string_view::npos;
+    const bool plainName =
+        name.find('/') == std::string_view::npos && name.find("..") == std::string_view::npos;
     if (plainName && std::filesystem::is_regular_file(path, error)) {
         picture.texture = Texture::LoadOrPlaceholder(path);
         picture.fromFile = true;

@@ -14,7 +14,7 @@ namespace engine {
 /// Looked up on first use and kept; a name that is neither a PNG nor a procedural sprite warns once
 /// and shows the placeholder. Needs a current GL context.
 class SpriteLibrary {
-  public:
+public:
     /// `generatedSize` is the pixel size procedural sprites are drawn at.
     explicit SpriteLibrary(int generatedSize = 128) : generated_(generatedSize) {}
 
@@ -22,7 +22,7 @@ class SpriteLibrary {
     /// The nine-slice border in texels: procedural sprites say theirs; PNGs have none.
     float SliceBorder(std::string_view name);
 
-  private:
+private:
     struct Picture {
         Texture texture;
         bool fromFile = false;

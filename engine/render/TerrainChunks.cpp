@@ -12,8 +12,8 @@ namespace engine {
 bool TerrainChunks::Update(const Terrain& terrain, const TerrainRenderer& look) {
     Signature now;
     if (terrain.HasHeights()) {
-        now = {terrain.heights.data(),     terrain.heights.size(), terrain.resolution, terrain.cellSize,
-               terrain.cornerPosition(), std::max(look.chunkCells, 4)};
+        now = {terrain.heights.data(), terrain.heights.size(),   terrain.resolution,
+               terrain.cellSize,       terrain.cornerPosition(), std::max(look.chunkCells, 4)};
     }
     if (now == built_ && (!chunks_.empty() || !terrain.HasHeights())) return false;
     built_ = now;

@@ -16,7 +16,7 @@ class TerrainRenderer;
 
 /// A terrain cut into square chunks, each with its world bounds for culling. Needs a GL context.
 class TerrainChunks {
-  public:
+public:
     struct Chunk {
         Mesh mesh;
         glm::vec3 min{0.0f};
@@ -28,7 +28,7 @@ class TerrainChunks {
     bool Update(const Terrain& terrain, const TerrainRenderer& look);
     std::span<const Chunk> Chunks() const { return chunks_; }
 
-  private:
+private:
     struct Signature {
         const float* heights = nullptr;
         std::size_t count = 0;

@@ -6,10 +6,16 @@
 
 namespace engine {
 
-void TerrainRenderer::OnEnable() { RenderRegistry::Enlist(*this); }
-void TerrainRenderer::OnDisable() { RenderRegistry::Delist(*this); }
+void TerrainRenderer::OnEnable() {
+    RenderRegistry::Enlist(*this);
+}
+void TerrainRenderer::OnDisable() {
+    RenderRegistry::Delist(*this);
+}
 
-Terrain* TerrainRenderer::terrain() const { return GetComponent<Terrain>(); }
+Terrain* TerrainRenderer::terrain() const {
+    return GetComponent<Terrain>();
+}
 
 TerrainPalette TerrainRenderer::Palette() const {
     TerrainPalette palette;
@@ -31,7 +37,9 @@ TerrainPalette TerrainRenderer::Palette() const {
 void TerrainRenderer::Reflect(TypeBuilder<TerrainRenderer>& t) {
     t.Field("chunkCells", &TerrainRenderer::chunkCells);
     t.Field("grass", &TerrainRenderer::grass).Field("forestFloor", &TerrainRenderer::forestFloor);
-    t.Field("rock", &TerrainRenderer::rock).Field("snow", &TerrainRenderer::snow).Field("sand", &TerrainRenderer::sand);
+    t.Field("rock", &TerrainRenderer::rock)
+        .Field("snow", &TerrainRenderer::snow)
+        .Field("sand", &TerrainRenderer::sand);
     t.Field("forestHeight", &TerrainRenderer::forestHeight).Field("rockHeight", &TerrainRenderer::rockHeight);
     t.Field("snowHeight", &TerrainRenderer::snowHeight).Field("sandHeight", &TerrainRenderer::sandHeight);
     t.Field("rockSlope", &TerrainRenderer::rockSlope).Field("snowSlope", &TerrainRenderer::snowSlope);

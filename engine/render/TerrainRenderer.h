@@ -14,7 +14,7 @@ class Terrain;
 /// on its own, and coloured by height and slope (heights above the terrain's corner). The meshes are
 /// built on first draw and again whenever the terrain's heights are replaced.
 class TerrainRenderer final : public Behaviour {
-  public:
+public:
     void OnEnable() override;
     void OnDisable() override;
     static void Reflect(TypeBuilder<TerrainRenderer>& t);

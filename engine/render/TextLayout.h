@@ -39,7 +39,7 @@ struct PlacedGlyph {
 /// Lays text out; keeps its buffers between calls so laying out every frame does not allocate.
 /// Explicit line breaks ('\n') are honoured; pens start on whole pixels so glyphs stay crisp.
 class TextLayout {
-  public:
+public:
     /// Places `text` inside `rect` with the font's atlas for style.pixelSize. Results stay valid until
     /// the next call and while the font lives.
     void Arrange(Font& font, std::string_view text, const UiRect& rect, const TextStyle& style);
@@ -51,7 +51,7 @@ class TextLayout {
     /// The atlas the glyphs come from; null before the first Arrange.
     const FontAtlas* Atlas() const { return atlas_; }
 
-  private:
+private:
     struct Line {
         std::size_t begin;
         std::size_t end;

@@ -14,7 +14,7 @@ enum class TextureFilter { Linear, Nearest };
 
 /// Owns one GL texture, clamped at the edges. Move-only; needs a current GL context.
 class Texture {
-  public:
+public:
     Texture() = default;
     /// Uploads the image (top row first, so v = 0 is the image's top).
     explicit Texture(const Image& image, TextureFilter filter = TextureFilter::Linear);
@@ -37,7 +37,7 @@ class Texture {
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-  private:
+private:
     GLuint id_ = 0;
     int width_ = 0;
     int height_ = 0;

@@ -48,7 +48,7 @@ struct UiFrameStats {
 /// pixels from the top-left corner. Draws over whatever is in the bound framebuffer, blended, with no
 /// depth test. Needs a current GL 3.3 core context for its whole life.
 class UiRenderer {
-  public:
+public:
     /// Compiles the shader; fails with the shader log if the driver rejects it.
     static RenderResult<std::unique_ptr<UiRenderer>> Create();
     ~UiRenderer();
@@ -72,7 +72,7 @@ class UiRenderer {
 
     const UiFrameStats& Stats() const { return stats_; }
 
-  private:
+private:
     struct UiVertex {
         glm::vec2 position;
         glm::vec2 uv;

@@ -5,8 +5,12 @@
 
 namespace engine {
 
-void WaterSurface::OnEnable() { RenderRegistry::Enlist(*this); }
-void WaterSurface::OnDisable() { RenderRegistry::Delist(*this); }
+void WaterSurface::OnEnable() {
+    RenderRegistry::Enlist(*this);
+}
+void WaterSurface::OnDisable() {
+    RenderRegistry::Delist(*this);
+}
 
 void WaterSurface::Reflect(TypeBuilder<WaterSurface>& t) {
     t.Field("size", &WaterSurface::size).Field("color", &WaterSurface::color);

@@ -10,7 +10,7 @@ namespace engine {
 /// A rectangle of water centred on its object, level with it, turned and scaled with it. Drawn after
 /// the opaque world, so the ground below shows through where the colour's alpha lets it.
 class WaterSurface final : public Behaviour {
-  public:
+public:
     void OnEnable() override;
     void OnDisable() override;
     static void Reflect(TypeBuilder<WaterSurface>& t);

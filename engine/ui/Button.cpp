@@ -7,7 +7,9 @@ void Button::OnPointerClick(PointerEventData& /*eventData*/) {
     if (IsInteractable()) onClick.Invoke();
 }
 
-void Button::Reflect(TypeBuilder<Button>& t) { t.Field("onClick", &Button::onClick); }
+void Button::Reflect(TypeBuilder<Button>& t) {
+    t.Field("onClick", &Button::onClick);
+}
 
 QUEN_REGISTER(Button, Selectable);
 

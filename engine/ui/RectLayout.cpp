@@ -14,7 +14,9 @@
 
 namespace engine {
 
-Vector2 RectLayout::ToScreen(Vector2 local) const { return Vector2(toScreen * glm::vec3(local, 1.0f)); }
+Vector2 RectLayout::ToScreen(Vector2 local) const {
+    return Vector2(toScreen * glm::vec3(local, 1.0f));
+}
 
 bool RectLayout::ToLocal(Vector2 screen, Vector2& local) const {
     const float det = glm::determinant(glm::mat2(toScreen));
@@ -61,7 +63,8 @@ RectLayout ChildLayout(const RectLayout& parent, const Object& child) {
     const Transform& t = child.transform();
     glm::mat3 local = glm::translate(glm::mat3(1), pivotInParent);
     // Most UI rectangles never turn; reading Euler angles back is the dearest step here.
-    if (t.localRotation() != Quaternion(1, 0, 0, 0)) local = glm::rotate(local, glm::radians(t.localEulerAngles().z));
+    if (t.localRotation() != Quaternion(1, 0, 0, 0))
+        local = glm::rotate(local, glm::radians(t.localEulerAngles().z));
     local = glm::scale(local, Vector2(t.localScale()));
 
     RectLayout layout;

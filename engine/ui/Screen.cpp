@@ -11,9 +11,13 @@ int gHeight = 720;
 
 }  // namespace
 
-int Screen::width() { return gWidth; }
+int Screen::width() {
+    return gWidth;
+}
 
-int Screen::height() { return gHeight; }
+int Screen::height() {
+    return gHeight;
+}
 
 void Screen::SetSize(int width, int height) {
     gWidth = std::max(width, 1);

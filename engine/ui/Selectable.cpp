@@ -3,7 +3,9 @@
 
 namespace engine {
 
-void Selectable::Reflect(TypeBuilder<Selectable>& t) { t.Field("interactable", &Selectable::interactable); }
+void Selectable::Reflect(TypeBuilder<Selectable>& t) {
+    t.Field("interactable", &Selectable::interactable);
+}
 
 QUEN_REGISTER(Selectable, Behaviour);
 

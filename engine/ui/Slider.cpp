@@ -7,11 +7,17 @@
 
 namespace engine {
 
-void Slider::OnEnable() { SetValueWithoutNotify(value_); }
+void Slider::OnEnable() {
+    SetValueWithoutNotify(value_);
+}
 
-void Slider::OnPointerDown(PointerEventData& eventData) { SetFromPointer(eventData); }
+void Slider::OnPointerDown(PointerEventData& eventData) {
+    SetFromPointer(eventData);
+}
 
-void Slider::OnDrag(PointerEventData& eventData) { SetFromPointer(eventData); }
+void Slider::OnDrag(PointerEventData& eventData) {
+    SetFromPointer(eventData);
+}
 
 float Slider::Constrained(float value) const {
     const float lo = std::min(minValue, maxValue);
@@ -75,18 +81,18 @@ void Slider::Reflect(TypeBuilder<Slider>& t) {
     t.Field("minValue", &Slider::minValue).Field("maxValue", &Slider::maxValue);
     t.Field("wholeNumbers", &Slider::wholeNumbers).Field("direction", &Slider::direction);
     t.Field("fillRect", &Slider::fillRect).Field("handleRect", &Slider::handleRect);
-    t.Property<float>("value", [](const Slider& s) { return s.value(); },
-                      [](Slider& s, const float& v) { s.SetValueWithoutNotify(v); });
+    t.Property<float>(
+        "value", [](const Slider& s) { return s.value(); },
+        [](Slider& s, const float& v) { s.SetValueWithoutNotify(v); });
 }
 
 QUEN_REGISTER(Slider, Selectable);
 
 namespace {
 const bool kDirectionNames = [] {
-    TypeRegistry::Get().AddEnum(typeid(SliderDirection), {{"LeftToRight", 0},
-                                                          {"RightToLeft", 1},
-                                                          {"BottomToTop", 2},
-                                                          {"TopToBottom", 3}});
+    TypeRegistry::Get().AddEnum(
+        typeid(SliderDirection),
+        {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
     return true;
 }();
 }  // namespace

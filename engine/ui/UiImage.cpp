@@ -3,14 +3,17 @@
 
 namespace engine {
 
-void UiImage::SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
+void UiImage::SetFillAmount(float amount) {
+    fillAmount_ = Clamp01(amount);
+}
 
 void UiImage::Reflect(TypeBuilder<UiImage>& t) {
     t.Field("sprite", &UiImage::sprite).Field("imageType", &UiImage::imageType);
     t.Field("fillMethod", &UiImage::fillMethod).Field("fillOrigin", &UiImage::fillOrigin);
     t.Field("fillClockwise", &UiImage::fillClockwise);
-    t.Property<float>("fillAmount", [](const UiImage& i) { return i.fillAmount(); },
-                      [](UiImage& i, const float& v) { i.SetFillAmount(v); });
+    t.Property<float>(
+        "fillAmount", [](const UiImage& i) { return i.fillAmount(); },
+        [](UiImage& i, const float& v) { i.SetFillAmount(v); });
 }
 
 QUEN_REGISTER(UiImage, Graphic);

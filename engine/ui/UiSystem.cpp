@@ -37,7 +37,9 @@ void UiSystem::AddCanvas(Canvas& canvas) {
     }
 }
 
-void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+}
 
 void UiSystem::AddEventSystem(EventSystem& eventSystem) {
     if (std::find(eventSystems_.begin(), eventSystems_.end(), &eventSystem) == eventSystems_.end()) {
@@ -45,7 +47,9 @@ void UiSystem::AddEventSystem(EventSystem& eventSystem) {
     }
 }
 
-void UiSystem::RemoveEventSystem(EventSystem& eventSystem) { std::erase(eventSystems_, &eventSystem); }
+void UiSystem::RemoveEventSystem(EventSystem& eventSystem) {
+    std::erase(eventSystems_, &eventSystem);
+}
 
 EventSystem* UiSystem::currentEventSystem() const {
     return eventSystems_.empty() ? nullptr : eventSystems_.front();

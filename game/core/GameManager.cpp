@@ -259,7 +259,8 @@ void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) {
         .Method("LevelRestartWin", &GameManager::LevelRestartWin);
     t.Method("LevelNext", &GameManager::LevelNext).Method("LoadMenu", &GameManager::LoadMenu);
     t.Method("SaveTutor", &GameManager::SaveTutor);
-    t.Method("OpenGameURL", &GameManager::OpenGameURL).Method("OpenFreeGamesURL", &GameManager::OpenFreeGamesURL);
+    t.Method("OpenGameURL", &GameManager::OpenGameURL)
+        .Method("OpenFreeGamesURL", &GameManager::OpenFreeGamesURL);
 }
 
 QUEN_REGISTER(GameManager, engine::Behaviour);

@@ -102,9 +102,11 @@ void MenuManager::Reflect(engine::TypeBuilder<MenuManager>& t) {
     t.Field("modes", &MenuManager::modes).Field("lvls", &MenuManager::lvls);
     t.Field("completed", &MenuManager::completed).Field("opened", &MenuManager::opened);
     t.Field("level_buttons", &MenuManager::level_buttons).Field("playerInfo", &MenuManager::playerInfo);
-    t.Method("LoadPlayerData", &MenuManager::LoadPlayerData).Method("SavePlayerData", &MenuManager::SavePlayerData);
+    t.Method("LoadPlayerData", &MenuManager::LoadPlayerData)
+        .Method("SavePlayerData", &MenuManager::SavePlayerData);
     t.Method("LoadLevel", &MenuManager::LoadLevel).Method("LoadSurvival", &MenuManager::LoadSurvival);
-    t.Method("OpenGameURL", &MenuManager::OpenGameURL).Method("ResetPlayerData", &MenuManager::ResetPlayerData);
+    t.Method("OpenGameURL", &MenuManager::OpenGameURL)
+        .Method("ResetPlayerData", &MenuManager::ResetPlayerData);
 }
 
 QUEN_REGISTER(MenuManager, engine::Behaviour);

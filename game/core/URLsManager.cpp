@@ -35,7 +35,8 @@ void URLsManager::OpenFreeGamesURL() {
 
 void URLsManager::Reflect(engine::TypeBuilder<URLsManager>& t) {
     t.Field("gameURL", &URLsManager::gameURL).Field("freeGamesURL", &URLsManager::freeGamesURL);
-    t.Method("OpenGameURL", &URLsManager::OpenGameURL).Method("OpenFreeGamesURL", &URLsManager::OpenFreeGamesURL);
+    t.Method("OpenGameURL", &URLsManager::OpenGameURL)
+        .Method("OpenFreeGamesURL", &URLsManager::OpenFreeGamesURL);
 }
 
 QUEN_REGISTER(URLsManager, engine::Behaviour);

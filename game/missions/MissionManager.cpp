@@ -44,7 +44,8 @@ void MissionManager::Update() {
 
 void MissionManager::GetMission(int id, std::string animalName) {
     engine::Object* holder = engine::Object::Find("GameManager");
-    if (auto* owl = holder ? holder->GetComponent<PlayerController>() : nullptr) owl->SoundPlay("soundMissionActive");
+    if (auto* owl = holder ? holder->GetComponent<PlayerController>() : nullptr)
+        owl->SoundPlay("soundMissionActive");
     myMisId = id;
     if (id == 2) {
         const int32_t a = engine::Random::Range(1, 6);

@@ -5,13 +5,15 @@
 
 namespace game {
 
-Task::Task(const std::vector<NPCType>& kinds, const std::vector<int32_t>& counts, std::string text, int32_t reward)
+Task::Task(const std::vector<NPCType>& kinds, const std::vector<int32_t>& counts, std::string text,
+           int32_t reward)
     : Text(std::move(text)), Reward(reward) {
     const size_t pairs = std::min(kinds.size(), counts.size());
     for (size_t i = 0; i < pairs; ++i) amount[kinds[i]] = counts[i];
 }
 
-Task::Task(NPCType kind, int32_t count, std::string text, int32_t reward) : Text(std::move(text)), Reward(reward) {
+Task::Task(NPCType kind, int32_t count, std::string text, int32_t reward)
+    : Text(std::move(text)), Reward(reward) {
     amount[kind] = count;
 }
 

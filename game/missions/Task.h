@@ -15,7 +15,8 @@ class Task {
 public:
     Task() = default;
     /// One pair per index that both lists have (a kind without a count, or the reverse, is dropped).
-    Task(const std::vector<NPCType>& kinds, const std::vector<int32_t>& counts, std::string text, int32_t reward);
+    Task(const std::vector<NPCType>& kinds, const std::vector<int32_t>& counts, std::string text,
+         int32_t reward);
     Task(NPCType kind, int32_t count, std::string text, int32_t reward);
 
     static void Reflect(engine::TypeBuilder<Task>& t);

@@ -24,7 +24,8 @@ void TaskAuxScript::SetMission(int id) {
         return;
     }
     if (sphere) sphere->SetEnabled(true);
-    if (static_cast<size_t>(id) < positions.size()) transform().SetPosition(positions[static_cast<size_t>(id)]);
+    if (static_cast<size_t>(id) < positions.size())
+        transform().SetPosition(positions[static_cast<size_t>(id)]);
     if (sphere) sphere->SetRadius(radius);
     correct_zone = false;
 }

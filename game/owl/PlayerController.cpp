@@ -220,7 +220,8 @@ void PlayerController::Reflect(engine::TypeBuilder<PlayerController>& t) {
     t.Method("PlayerRun", &PlayerController::PlayerRun).Method("PlayerJump", &PlayerController::PlayerJump);
     t.Method("TestBreed", &PlayerController::TestBreed);
     t.Method("WINWIN", &PlayerController::WINWIN);
-    t.Method("PlayerAttack", &PlayerController::PlayerAttack).Method("SpellHeal", &PlayerController::SpellHeal);
+    t.Method("PlayerAttack", &PlayerController::PlayerAttack)
+        .Method("SpellHeal", &PlayerController::SpellHeal);
     t.Method("SpellBeckAttack", &PlayerController::SpellBeckAttack)
         .Method("SpellSwipe", &PlayerController::SpellSwipe);
     t.Method("PlayerFood", &PlayerController::PlayerFood);

@@ -44,13 +44,17 @@ constexpr std::array<LevelMission, kLastLevel> kMissions = {{
 
 /// The kill counters in NPCType order.
 constexpr std::array<Counter, 21> kKillCounters = {
-    &PlayerController::currentRat,      &PlayerController::currentRabbit,    &PlayerController::currentAlcatraz,
-    &PlayerController::currentStag,     &PlayerController::currentRaven,     &PlayerController::currentMagpie,
-    &PlayerController::currentFox,      &PlayerController::currentBoar,      &PlayerController::currentBear,
-    &PlayerController::currentWolf,     &PlayerController::currentHorse,     &PlayerController::currentSnake,
-    &PlayerController::currentChicken,  &PlayerController::currentGoat,      &PlayerController::currentMan,
-    &PlayerController::currentWizard,   &PlayerController::currentEagle,     &PlayerController::currentWolfGang,
-    &PlayerController::currentFoxGang,  &PlayerController::currentEagleGang, &PlayerController::currentBearGang,
+    &PlayerController::currentRat,      &PlayerController::currentRabbit,
+    &PlayerController::currentAlcatraz, &PlayerController::currentStag,
+    &PlayerController::currentRaven,    &PlayerController::currentMagpie,
+    &PlayerController::currentFox,      &PlayerController::currentBoar,
+    &PlayerController::currentBear,     &PlayerController::currentWolf,
+    &PlayerController::currentHorse,    &PlayerController::currentSnake,
+    &PlayerController::currentChicken,  &PlayerController::currentGoat,
+    &PlayerController::currentMan,      &PlayerController::currentWizard,
+    &PlayerController::currentEagle,    &PlayerController::currentWolfGang,
+    &PlayerController::currentFoxGang,  &PlayerController::currentEagleGang,
+    &PlayerController::currentBearGang,
 };
 
 /// The mission of a level 1-15, or nullptr for survival (0) and levels beyond the chain.

@@ -3,16 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <spawn.h>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -35,7 +34,8 @@ public:
     }
 };
 
-[[maybe_unused]] ::testing::Environment* const kRemoveFolders = ::testing::AddGlobalTestEnvironment(new RemoveFolders);
+[[maybe_unused]] ::testing::Environment* const kRemoveFolders =
+    ::testing::AddGlobalTestEnvironment(new RemoveFolders);
 
 }  // namespace
 
@@ -45,7 +45,8 @@ ProcessResult RunProgram(const std::vector<std::string>& argv, const std::vector
         const std::string entry = *e;
         const std::string name = entry.substr(0, entry.find('='));
         bool replaced = false;
-        for (const std::string& extra : environment) replaced = replaced || extra.substr(0, extra.find('=')) == name;
+        for (const std::string& extra : environment)
+            replaced = replaced || extra.substr(0, extra.find('=')) == name;
         if (!replaced) env.push_back(entry);
     }
     for (const std::string& extra : environment) {
@@ -60,7 +61,8 @@ ProcessResult RunProgram(const std::vector<std::string>& argv, const std::vector
     const std::string log = FreshFolder() + "/output.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = 0;
     ProcessResult result;
@@ -83,9 +85,9 @@ std::string FreshFolder() {
     static int counter = 0;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("quenmoor-app-" + name + "-" + std::to_string(getpid()) + "-" +
-                                       std::to_string(++counter));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("quenmoor-app-" + name + "-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     Folders().push_back(dir);

@@ -1,10 +1,10 @@
 // Running the game's programs from tests: arguments, environment, a fresh data folder and results.
 #pragma once
 
+#include "engine/core/Reflect.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/core/Reflect.h"
 
 namespace quentest {
 
@@ -18,7 +18,8 @@ struct ProcessResult {
 
 /// Starts `argv` (argv[0] found on PATH if it has no slash) with the test's environment plus
 /// `environment` ("NAME=value"; an entry "NAME=" removes NAME), no shell involved, and waits for it.
-ProcessResult RunProgram(const std::vector<std::string>& argv, const std::vector<std::string>& environment = {});
+ProcessResult RunProgram(const std::vector<std::string>& argv,
+                         const std::vector<std::string>& environment = {});
 
 /// A new empty folder under the temporary directory, named after the running test.
 std::string FreshFolder();

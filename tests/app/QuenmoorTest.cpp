@@ -1,14 +1,15 @@
 // quenmoor end to end: its screenshots offscreen and in a real X window, and a scripted mouse run that
 // the game sees exactly as the headless runner's.
+#include "GameProcess.h"
+
+#include "engine/render/Image.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "GameProcess.h"
-#include "engine/render/Image.h"
 
 namespace quentest {
 namespace {
@@ -36,8 +37,8 @@ Shot Screenshot(const std::vector<std::string>& options, const std::vector<std::
                 const std::vector<std::string>& launcher = {}) {
     const std::string dir = FreshFolder();
     std::vector<std::string> argv = launcher;
-    argv.insert(argv.end(), {QUEN_GAME_BINARY, "--data-dir", dir, "--frames", "60", "--screenshot", dir + "/shot.png",
-                             "--dump", dir + "/dump.json"});
+    argv.insert(argv.end(), {QUEN_GAME_BINARY, "--data-dir", dir, "--frames", "60", "--screenshot",
+                             dir + "/shot.png", "--dump", dir + "/dump.json"});
     argv.insert(argv.end(), options.begin(), options.end());
     const ProcessResult run = RunProgram(argv, environment);
     Shot shot;
@@ -87,7 +88,8 @@ void ExpectGameFrame(const engine::Image& image, int width, int height) {
     EXPECT_TRUE(water.b > water.r + 60 && water.b > water.g) << "water bar " << Text(water);
     const glm::ivec3 sky = Patch(image, 0.5f, 0.2f), ground = Patch(image, 0.5f, 0.97f);
     const glm::ivec3 difference = glm::abs(sky - ground);
-    EXPECT_GT(difference.r + difference.g + difference.b, 60) << "sky " << Text(sky) << ", ground " << Text(ground);
+    EXPECT_GT(difference.r + difference.g + difference.b, 60)
+        << "sky " << Text(sky) << ", ground " << Text(ground);
     EXPECT_GT(sky.b, sky.r) << "the sky is bluish " << Text(sky);
     EXPECT_TRUE(ground.g > ground.r && ground.g > ground.b) << "the meadow is green " << Text(ground);
 }
@@ -101,9 +103,10 @@ TEST(QuenmoorTest, GameSceneScreenshotOffscreenHasItsSizeHudSkyAndGround) {
 TEST(QuenmoorTest, GameSceneInARealWindowUnderXvfbLooksTheSame) {
     ASSERT_TRUE(OnPath("xvfb-run")) << "xvfb-run is not installed: install the xvfb and xauth packages "
                                        "(scripts/packages.txt, scripts/setup)";
-    const Shot shot = Screenshot({"--scene", "game", "--size", "1280x720"},
-                                 {"SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "MESA_SHADER_CACHE_DISABLE=true"},
-                                 {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24"});
+    const Shot shot =
+        Screenshot({"--scene", "game", "--size", "1280x720"},
+                   {"SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "MESA_SHADER_CACHE_DISABLE=true"},
+                   {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24"});
     ExpectGameFrame(shot.image, 1280, 720);
 }
 
@@ -135,8 +138,8 @@ TEST(QuenmoorTest, ScriptedMouseTapsReachTheGameAsInTheHeadlessRunner) {
     const std::string script = QUEN_APP_TEST_FIXTURES "/taps.script";
     const std::string windowed = VeteranDataDir(), headless = VeteranDataDir();
     const std::vector<std::string> common{"--scene", "game", "--frames", "90", "--script", script};
-    std::vector<std::string> game{QUEN_GAME_BINARY, "--data-dir", windowed, "--size", "1280x720", "--dump",
-                                  windowed + "/dump.json"};
+    std::vector<std::string> game{QUEN_GAME_BINARY, "--data-dir",           windowed, "--size", "1280x720",
+                                  "--dump",         windowed + "/dump.json"};
     game.insert(game.end(), common.begin(), common.end());
     std::vector<std::string> sim{QUEN_SIM_BINARY, "--data-dir", headless, "--dump", headless + "/dump.json"};
     sim.insert(sim.end(), common.begin(), common.end());

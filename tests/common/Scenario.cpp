@@ -1,14 +1,13 @@
 // In-process scenario runs through the headless runner.
 #include "tests/common/Scenario.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
 #include <unistd.h>
-
-#include "engine/core/Log.h"
 
 namespace quentest {
 
@@ -36,7 +35,8 @@ ScenarioResult RunScenario(const ScenarioSetup& setup) {
 
 std::string FreshDataDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = std::string(info ? info->test_suite_name() : "suite") + "." + (info ? info->name() : "test");
+    const std::string name =
+        std::string(info ? info->test_suite_name() : "suite") + "." + (info ? info->name() : "test");
     static int counter = 0;
     const auto dir = std::filesystem::temp_directory_path() /
                      ("quen-" + std::to_string(::getpid()) + "-" + name + "-" + std::to_string(++counter));
@@ -46,7 +46,9 @@ std::string FreshDataDir() {
 
 bool DumpLogged(const engine::Json& dump, const std::string& text, const std::string& level) {
     static const std::vector<std::string> order = {"info", "warning", "error"};
-    const auto rank = [](const std::string& l) { return std::find(order.begin(), order.end(), l) - order.begin(); };
+    const auto rank = [](const std::string& l) {
+        return std::find(order.begin(), order.end(), l) - order.begin();
+    };
     for (const auto& line : dump["log"]) {
         if (rank(line["level"].get<std::string>()) >= rank(level) &&
             line["text"].get<std::string>().find(text) != std::string::npos) {

@@ -1,9 +1,9 @@
 // Whole-game runs for tests: the headless runner on a real scene with a script given as text.
 #pragma once
 
-#include <string>
-
 #include "engine/app/HeadlessRunner.h"
+
+#include <string>
 
 namespace quentest {
 

@@ -41,9 +41,13 @@ void SceneFixture::Simulate(float seconds, float dt) {
     Frames(frames, dt);
 }
 
-engine::Object* SceneFixture::Find(const std::string& path) const { return world->FindPath(path); }
+engine::Object* SceneFixture::Find(const std::string& path) const {
+    return world->FindPath(path);
+}
 
-bool SceneFixture::Logged(const std::string& text) { return CountLogged(text) > 0; }
+bool SceneFixture::Logged(const std::string& text) {
+    return CountLogged(text) > 0;
+}
 
 int SceneFixture::CountLogged(const std::string& text) {
     int n = 0;

@@ -1,12 +1,12 @@
 // Test fixture: a fresh world built from a JSON snippet, stepped with a fixed frame time.
 #pragma once
 
+#include "engine/core/World.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-#include "engine/core/World.h"
 
 namespace quentest {
 

@@ -1,4 +1,5 @@
 // Levels 1 and 2 played from the menu with the owl's controls: the zone rule, the wins, the way back.
+#include "tests/common/Scenario.h"
 #include "tests/scenario/GameSession.h"
 #include "tests/scenario/OwlPilot.h"
 
@@ -11,7 +12,6 @@
 #include "game/creatures/BotController.h"
 #include "game/missions/TaskAuxScript.h"
 #include "game/owl/PlayerController.h"
-#include "tests/common/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,9 @@ protected:
     }
     static game::PlayerController& Owl() { return *game::PlayerController::Instance; }
     static game::GameManager& Gm() { return *game::GameManager::Instance; }
-    static std::string Text(GameSession& s, const std::string& path) { return s.Get<engine::UiText>(path)->text; }
+    static std::string Text(GameSession& s, const std::string& path) {
+        return s.Get<engine::UiText>(path)->text;
+    }
     /// A living one of the level's own prey from the scene.
     static engine::Object* Prey(GameSession& s, int level) {
         engine::Object* group = s.Find("MissionPrey/Level" + std::to_string(level));
@@ -130,7 +132,8 @@ TEST_F(LevelChainScenario, EveryHuntingLevelOfTheSliceCanBeWonFromTheMenu) {
         int level;
         const char* title;
         int kills;
-    } cases[] = {{4, "Kill a snake", 1}, {7, "Kill 3 rabbits", 3}, {8, "Kill a wolf", 1}, {10, "Kill a fox", 1}};
+    } cases[] = {
+        {4, "Kill a snake", 1}, {7, "Kill 3 rabbits", 3}, {8, "Kill a wolf", 1}, {10, "Kill a fox", 1}};
     for (const Case& c : cases) {
         GameSession s("menu", ReturningPlayer(R"(, "LevelDone": )" + std::to_string(c.level - 1)));
         s.Frames(2);

@@ -1,10 +1,10 @@
 // The menu through quenmoor-sim: what a new player may start, survival mode, and a level's progress line.
+#include "tests/common/Scenario.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "tests/common/Scenario.h"
 
 namespace quentest {
 namespace {
@@ -23,15 +23,16 @@ TEST(MenuScenario, ANewPlayerMayStartOnlyLevelOneAndSurvivalAndALockedLevelSaysN
     setup.seconds = 2;
     setup.dataDir = FreshDataDir();
     // The level list is hidden behind the mode panel until MISSIONS is pressed: that tap misses.
-    setup.script = "at 0.2 click Canvas/Levels/Level1\n"
-                  "at 0.4 dump MenuManager/MenuManager.playerInfo.LevelCurrent\n"
-                  "at 0.5 click Canvas/Modes/MissionsButton\n"
-                  "at 0.7 click Canvas/Levels/Level4\n"
-                  "at 0.9 click Canvas/Levels/Level2\n"
-                  "at 1.1 dump MenuManager/MenuManager.playerInfo.LevelCurrent\n"
-                  "at 1.3 click Canvas/Levels/Level1\n"
-                  "dump GameManager/GameManager.playerInfo.LevelCurrent\n"
-                  "dump GameManager/GameManager.playerInfo.GameMode\n";
+    setup.script =
+        "at 0.2 click Canvas/Levels/Level1\n"
+        "at 0.4 dump MenuManager/MenuManager.playerInfo.LevelCurrent\n"
+        "at 0.5 click Canvas/Modes/MissionsButton\n"
+        "at 0.7 click Canvas/Levels/Level4\n"
+        "at 0.9 click Canvas/Levels/Level2\n"
+        "at 1.1 dump MenuManager/MenuManager.playerInfo.LevelCurrent\n"
+        "at 1.3 click Canvas/Levels/Level1\n"
+        "dump GameManager/GameManager.playerInfo.LevelCurrent\n"
+        "dump GameManager/GameManager.playerInfo.GameMode\n";
     const ScenarioResult run = RunScenario(setup);
     ASSERT_TRUE(run.ok) << run.error;
     EXPECT_EQ(run.dump["fields"]["MenuManager/MenuManager.playerInfo.LevelCurrent@0.4"], 1);
@@ -44,8 +45,9 @@ TEST(MenuScenario, ANewPlayerMayStartOnlyLevelOneAndSurvivalAndALockedLevelSaysN
     EXPECT_FALSE(DumpLogged(run.dump, "Level 2"));
     EXPECT_FALSE(DumpLogged(run.dump, "", "error"));
 
-    setup.script = "at 0.2 click Canvas/Modes/SurvivalButton\n"
-                  "dump GameManager/GameManager.playerInfo.GameMode\n";
+    setup.script =
+        "at 0.2 click Canvas/Modes/SurvivalButton\n"
+        "dump GameManager/GameManager.playerInfo.GameMode\n";
     const ScenarioResult survival = RunScenario(setup);
     ASSERT_TRUE(survival.ok) << survival.error;
     EXPECT_TRUE(DumpLogged(survival.dump, "SURVIVAL MODE ACTIVATED"));
@@ -62,18 +64,26 @@ TEST(MenuScenario, SurvivalSaysSurviveHasNoProgressRespawnsTheOwlAndShowsAnAdver
     const std::string title = "HUD/GameScreen/MissionHud/Title/UiText.text";
     const std::string progress = "HUD/GameScreen/MissionHud/Progress/UiText";
     const std::string ad = "AdService/AdCanvas/FakeMessageText/UiText.text";
-    setup.script = "at 0.2 click Canvas/Modes/SurvivalButton\n"
-                  "at 1 dump " + title + "\n"
-                  "at 1 dump " + progress + ".text\n"
-                  "at 1 dump HUD/GameScreen/GameMenu/Window/MissionTitle/UiText.text\n"
-                  "at 2 move Player 40 60 -90\n"
-                  "at 2 set GameManager/PlayerController.healthCurrent 0\n"
-                  "at 3 dump Player/Transform.position\n"
-                  "at 4 dump Player/Transform.position\n"
-                  "at 4 dump GameManager/GameManager.gameState\n"
-                  "at 4 dump GameManager/PlayerController.healthCurrent\n"
-                  "at 239 dump " + ad + "\n"
-                  "dump " + ad + "\n";
+    setup.script =
+        "at 0.2 click Canvas/Modes/SurvivalButton\n"
+        "at 1 dump " +
+        title +
+        "\n"
+        "at 1 dump " +
+        progress +
+        ".text\n"
+        "at 1 dump HUD/GameScreen/GameMenu/Window/MissionTitle/UiText.text\n"
+        "at 2 move Player 40 60 -90\n"
+        "at 2 set GameManager/PlayerController.healthCurrent 0\n"
+        "at 3 dump Player/Transform.position\n"
+        "at 4 dump Player/Transform.position\n"
+        "at 4 dump GameManager/GameManager.gameState\n"
+        "at 4 dump GameManager/PlayerController.healthCurrent\n"
+        "at 239 dump " +
+        ad +
+        "\n"
+        "dump " +
+        ad + "\n";
     const ScenarioResult run = RunScenario(setup);
     ASSERT_TRUE(run.ok) << run.error;
     const engine::Json& f = run.dump["fields"];
@@ -96,18 +106,27 @@ TEST(MenuScenario, LevelSevensProgressLineCountsItsRabbits) {
     setup.dataDir = StoreWith(R"("tutor": 1, "LevelDone": 6)");
     setup.seconds = 2;
     const std::string line = "HUD/GameScreen/MissionHud/Progress/UiText.text";
-    setup.script = "at 0.2 click Canvas/Modes/MissionsButton\n"
-                  "at 0.4 click Canvas/Levels/Level7\n"
-                  "at 0.8 dump HUD/GameScreen/MissionHud/Title/UiText.text\n"
-                  "at 0.8 dump " + line + "\n"
-                  "at 1.0 set GameManager/PlayerController.currentRabbit 1\n"
-                  "at 1.2 dump " + line + "\n"
-                  "at 1.4 set GameManager/PlayerController.currentRabbit 2\n"
-                  "at 1.6 dump " + line + "\n"
-                  "at 1.6 dump GameManager/GameManager.gameState\n"
-                  "at 1.7 set GameManager/PlayerController.currentRabbit 3\n"
-                  "dump " + line + "\n"
-                  "dump GameManager/GameManager.gameState\n";
+    setup.script =
+        "at 0.2 click Canvas/Modes/MissionsButton\n"
+        "at 0.4 click Canvas/Levels/Level7\n"
+        "at 0.8 dump HUD/GameScreen/MissionHud/Title/UiText.text\n"
+        "at 0.8 dump " +
+        line +
+        "\n"
+        "at 1.0 set GameManager/PlayerController.currentRabbit 1\n"
+        "at 1.2 dump " +
+        line +
+        "\n"
+        "at 1.4 set GameManager/PlayerController.currentRabbit 2\n"
+        "at 1.6 dump " +
+        line +
+        "\n"
+        "at 1.6 dump GameManager/GameManager.gameState\n"
+        "at 1.7 set GameManager/PlayerController.currentRabbit 3\n"
+        "dump " +
+        line +
+        "\n"
+        "dump GameManager/GameManager.gameState\n";
     const ScenarioResult run = RunScenario(setup);
     ASSERT_TRUE(run.ok) << run.error;
     const engine::Json& f = run.dump["fields"];

@@ -1,10 +1,10 @@
 // Ground height of the world from layered noise and the layout's shaped places.
 #include "tools/worldgen/WorldLayout.h"
 
+#include "engine/core/Random.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/core/Random.h"
 
 namespace worldgen {
 namespace {
@@ -30,7 +30,8 @@ float Fbm(float x, float z, int octaves) {
 float Ridged(float x, float z) {
     float sum = 0, amplitude = 0.6f, frequency = 1;
     for (int i = 0; i < 5; ++i) {
-        const float n = 1.0f - std::abs(engine::PerlinNoise(x * frequency + 3.7f * i, z * frequency + 1.3f * i) * 2 - 1);
+        const float n =
+            1.0f - std::abs(engine::PerlinNoise(x * frequency + 3.7f * i, z * frequency + 1.3f * i) * 2 - 1);
         sum += amplitude * n * n;
         amplitude *= 0.5f;
         frequency *= 2.1f;
@@ -74,7 +75,8 @@ float GroundHeight(const WorldLayout& layout, float x, float z) {
         const float w = 1 - Smooth(radius * 0.7f, radius * 1.6f, glm::length(p - centre));
         h = glm::mix(h, target, w);
     };
-    for (const Village& v : layout.villages) flatten(v.centre, v.radius, 18 + 8 * Fbm(v.centre.x / 420.0f, v.centre.y / 420.0f, 2));
+    for (const Village& v : layout.villages)
+        flatten(v.centre, v.radius, 18 + 8 * Fbm(v.centre.x / 420.0f, v.centre.y / 420.0f, 2));
     flatten(layout.start, layout.meadowRadius, 22);
 
     // The map's rim rises a little so the world feels enclosed.
@@ -84,14 +86,15 @@ float GroundHeight(const WorldLayout& layout, float x, float z) {
 }
 
 std::vector<float> GenerateHeights(const WorldLayout& layout) {
-    std::vector<float> heights(static_cast<size_t>(layout.resolution) * static_cast<size_t>(layout.resolution));
+    std::vector<float> heights(static_cast<size_t>(layout.resolution) *
+                               static_cast<size_t>(layout.resolution));
     const float cell = layout.cellSize();
     for (int row = 0; row < layout.resolution; ++row) {
         for (int col = 0; col < layout.resolution; ++col) {
             const float x = -layout.half() + col * cell;
             const float z = -layout.half() + row * cell;
-            heights[static_cast<size_t>(row) * static_cast<size_t>(layout.resolution) + static_cast<size_t>(col)] =
-                GroundHeight(layout, x, z);
+            heights[static_cast<size_t>(row) * static_cast<size_t>(layout.resolution) +
+                    static_cast<size_t>(col)] = GroundHeight(layout, x, z);
         }
     }
     return heights;

@@ -1,11 +1,11 @@
 // worldgen: writes the world's height field (raw little-endian float32) and its layout as JSON.
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include "tools/worldgen/WorldLayout.h"
 
 #include <nlohmann/json.hpp>
 
-#include "tools/worldgen/WorldLayout.h"
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     const std::vector<float> heights = worldgen::GenerateHeights(layout);
 
     std::ofstream raw(out / "world.r32", std::ios::binary);
-    raw.write(reinterpret_cast<const char*>(heights.data()), static_cast<std::streamsize>(heights.size() * sizeof(float)));
+    raw.write(reinterpret_cast<const char*>(heights.data()),
+              static_cast<std::streamsize>(heights.size() * sizeof(float)));
     nlohmann::json meta;
     meta["size"] = layout.size;
     meta["resolution"] = layout.resolution;

@@ -33,7 +33,8 @@ std::string Write(const Json& value, int depth, int lead, int width) {
     if (value.is_object()) {
         for (const auto& [key, item] : value.items()) {
             const std::string name = Json(key).dump() + ": ";
-            out += (first ? "" : ",\n") + pad + name + Write(item, depth + 1, static_cast<int>(name.size()), width);
+            out += (first ? "" : ",\n") + pad + name +
+                   Write(item, depth + 1, static_cast<int>(name.size()), width);
             first = false;
         }
     } else {

@@ -5,22 +5,22 @@ namespace worldslice {
 
 const std::array<MissionPlace, 16>& MissionPlaces() {
     static const std::array<MissionPlace, 16> places = {{
-        {{0, 0}, 0, "WheatField"},          // survival: no zone
-        {{130, -60}, 60, "RAT"},            // a mouse in the forest east of the meadow
-        {{-40, 60}, 70, "RABBIT"},          // a rabbit in the forest north of the meadow
-        {{220, 520}, 70, "Flower"},         // the magic flower in the Northern Village
-        {{-160, -330}, 70, "Snake"},        // a snake in the scrub between the meadow and the lake
-        {{120, -640}, 100, "CHICKEN"},      // a chicken at the Southern Village
-        {{520, 330}, 120, "Eagle"},         // an eagle over the eastern slopes
-        {{60, 220}, 80, "RABBIT"},          // three rabbits in the northern forest
-        {{320, -300}, 90, "Wolf"},          // a wolf in the south-eastern forest
-        {{-620, -600}, 120, "Fish"},        // the big fish in the Lake
-        {{-420, 60}, 80, "Fox"},            // a fox in the forest west of the river
-        {{700, 200}, 100, "Bear"},          // the Giant Bear in the Eastern Mountains
-        {{150, 800}, 140, "Eagle"},         // a flock of eagles over the northern mountains
-        {{-200, 780}, 100, "Snake"},        // the Giant Snake at the Northern Mountains
-        {{-420, -720}, 110, "Bear"},        // a pack of bears near the Lake
-        {{-600, 300}, 110, "Wolf"},         // the Giant Wolf deep in the western forest
+        {{0, 0}, 0, "WheatField"},      // survival: no zone
+        {{130, -60}, 60, "RAT"},        // a mouse in the forest east of the meadow
+        {{-40, 60}, 70, "RABBIT"},      // a rabbit in the forest north of the meadow
+        {{220, 520}, 70, "Flower"},     // the magic flower in the Northern Village
+        {{-160, -330}, 70, "Snake"},    // a snake in the scrub between the meadow and the lake
+        {{120, -640}, 100, "CHICKEN"},  // a chicken at the Southern Village
+        {{520, 330}, 120, "Eagle"},     // an eagle over the eastern slopes
+        {{60, 220}, 80, "RABBIT"},      // three rabbits in the northern forest
+        {{320, -300}, 90, "Wolf"},      // a wolf in the south-eastern forest
+        {{-620, -600}, 120, "Fish"},    // the big fish in the Lake
+        {{-420, 60}, 80, "Fox"},        // a fox in the forest west of the river
+        {{700, 200}, 100, "Bear"},      // the Giant Bear in the Eastern Mountains
+        {{150, 800}, 140, "Eagle"},     // a flock of eagles over the northern mountains
+        {{-200, 780}, 100, "Snake"},    // the Giant Snake at the Northern Mountains
+        {{-420, -720}, 110, "Bear"},    // a pack of bears near the Lake
+        {{-600, 300}, 110, "Wolf"},     // the Giant Wolf deep in the western forest
     }};
     return places;
 }

@@ -59,14 +59,15 @@ constexpr float kWaterTriggerHeight = 4;
 Json RiverStretch(const WorldLayout& layout, size_t index) {
     const Vector2 a = layout.river[index], b = layout.river[index + 1];
     const float length = glm::length(b - a);
-    Json o = Placed(Object("FOODRIVER" + std::to_string(index + 1)), {(a.x + b.x) / 2, layout.waterLevel, (a.y + b.y) / 2},
-                    Heading(b - a));
+    Json o = Placed(Object("FOODRIVER" + std::to_string(index + 1)),
+                    {(a.x + b.x) / 2, layout.waterLevel, (a.y + b.y) / 2}, Heading(b - a));
     o["tag"] = "water";
     o["layer"] = "Water";
     // Each stretch reaches a bank's width past its ends, so neighbouring stretches overlap at the bends.
     o["components"] = Json::array(
         {Box({layout.riverWidth, kWaterTriggerHeight, length + layout.riverWidth}, Vector3(0), true),
-         {{"type", "WaterSurface"}, {"size", Json::array({Round(layout.riverWidth * 2), Round(length + layout.riverWidth * 2)})}}});
+         {{"type", "WaterSurface"},
+          {"size", Json::array({Round(layout.riverWidth * 2), Round(length + layout.riverWidth * 2)})}}});
     return o;
 }
 
@@ -80,10 +81,12 @@ const worldgen::Village& VillageNamed(const WorldLayout& layout, const std::stri
 }
 
 /// A point `distance` from the village centre, `degrees` off the way toward the start point.
-Vector2 TowardStart(const WorldLayout& layout, const worldgen::Village& village, float distance, float degrees) {
+Vector2 TowardStart(const WorldLayout& layout, const worldgen::Village& village, float distance,
+                    float degrees) {
     const Vector2 way = glm::normalize(layout.start - village.centre);
     const float turn = glm::radians(degrees);
-    const Vector2 turned(way.x * std::cos(turn) - way.y * std::sin(turn), way.x * std::sin(turn) + way.y * std::cos(turn));
+    const Vector2 turned(way.x * std::cos(turn) - way.y * std::sin(turn),
+                         way.x * std::sin(turn) + way.y * std::cos(turn));
     return village.centre + turned * distance;
 }
 
@@ -95,22 +98,24 @@ Vector3 Marker(const WorldLayout& layout, const worldgen::Village& village) {
 
 Json WheatField(const WorldLayout& layout, const worldgen::Village& village, int number, float degrees) {
     const Vector2 p = TowardStart(layout, village, village.radius * 0.95f, degrees);
-    Json o = Placed(Object("FOODWheatField" + std::to_string(number)), OnGround(layout, p) - Marker(layout, village),
-                    Heading(village.centre - p));
+    Json o = Placed(Object("FOODWheatField" + std::to_string(number)),
+                    OnGround(layout, p) - Marker(layout, village), Heading(village.centre - p));
     o["tag"] = "food";
     o["layer"] = "Props";
-    o["components"] = Json::array({Box({10.4f, 3, 10.4f}, {0, 1.5f, 0}, true),
-                                   {{"type", "MeshRenderer"}, {"model", "WheatField"}, {"castShadow", false}}});
+    o["components"] =
+        Json::array({Box({10.4f, 3, 10.4f}, {0, 1.5f, 0}, true),
+                     {{"type", "MeshRenderer"}, {"model", "WheatField"}, {"castShadow", false}}});
     return o;
 }
 
 Json WaterBarrel(const WorldLayout& layout, const worldgen::Village& village, int number, float degrees) {
     const Vector2 p = TowardStart(layout, village, village.radius * 0.78f, degrees);
-    Json o = Placed(Object("FOODWaterBarrel" + std::to_string(number)), OnGround(layout, p) - Marker(layout, village));
+    Json o = Placed(Object("FOODWaterBarrel" + std::to_string(number)),
+                    OnGround(layout, p) - Marker(layout, village));
     o["tag"] = "water";
     o["layer"] = "Props";
-    o["components"] = Json::array({Box({1.2f, 1.4f, 1.2f}, {0, 0.7f, 0}, true),
-                                   {{"type", "MeshRenderer"}, {"model", "Barrel"}}});
+    o["components"] = Json::array(
+        {Box({1.2f, 1.4f, 1.2f}, {0, 0.7f, 0}, true), {{"type", "MeshRenderer"}, {"model", "Barrel"}}});
     return o;
 }
 
@@ -192,7 +197,8 @@ Json TerrainTemplate(const WorldLayout& layout) {
 Json WaterTemplate(const WorldLayout& layout) {
     Json lake = Placed(Object("Lake"), {layout.lakeCentre.x, layout.waterLevel, layout.lakeCentre.y});
     const float across = layout.lakeRadius * 2.4f;
-    lake["components"] = Json::array({{{"type", "WaterSurface"}, {"size", Json::array({Round(across), Round(across)})}}});
+    lake["components"] =
+        Json::array({{{"type", "WaterSurface"}, {"size", Json::array({Round(across), Round(across)})}}});
     // The open water, inside the shore: a square whose corners stay off the land.
     const float open = layout.lakeRadius * 1.35f;
     Json drink = Object("FOODRIVERLake");
@@ -215,13 +221,16 @@ Json WaterTemplate(const WorldLayout& layout) {
 Json VillagesTemplate(const WorldLayout& layout) {
     Json villages = Object("Willages");
     villages["children"] = Json::array();
-    for (const worldgen::Village& v : layout.villages) villages["children"].push_back(Placed(Object(v.name), Marker(layout, v)));
+    for (const worldgen::Village& v : layout.villages)
+        villages["children"].push_back(Placed(Object(v.name), Marker(layout, v)));
     const worldgen::Village& south = VillageNamed(layout, "South");
     Json farm = Object("Farm");
     farm["children"] = Json::array();
     int wheat = 0, barrel = 0;
-    for (float degrees : {-38.0f, -19.0f, 19.0f, 38.0f}) farm["children"].push_back(WheatField(layout, south, ++wheat, degrees));
-    for (float degrees : {-8.0f, 0.0f, 8.0f}) farm["children"].push_back(WaterBarrel(layout, south, ++barrel, degrees));
+    for (float degrees : {-38.0f, -19.0f, 19.0f, 38.0f})
+        farm["children"].push_back(WheatField(layout, south, ++wheat, degrees));
+    for (float degrees : {-8.0f, 0.0f, 8.0f})
+        farm["children"].push_back(WaterBarrel(layout, south, ++barrel, degrees));
     for (Json& marker : villages["children"]) {
         if (marker["name"] == south.name) marker["children"] = Json::array({farm});
     }
@@ -255,7 +264,8 @@ Json BordersTemplate(const WorldLayout& layout) {
 Json MissionZoneTemplate(const WorldLayout& layout) {
     Json positions = Json::array(), radiuses = Json::array(), names = Json::array();
     for (const MissionPlace& place : MissionPlaces()) {
-        positions.push_back(place.radius > 0 ? Vec(OnGround(layout, place.centre, kZoneLift)) : Vec({0, 0, 0}));
+        positions.push_back(place.radius > 0 ? Vec(OnGround(layout, place.centre, kZoneLift))
+                                             : Vec({0, 0, 0}));
         radiuses.push_back(Round(place.radius));
         names.push_back(place.specialName);
     }
@@ -271,10 +281,11 @@ Json MissionZoneTemplate(const WorldLayout& layout) {
 }
 
 Json SpawnersTemplate(const WorldLayout& layout) {
-    Json wild = Controller("Wild", "SpawnBotInit", 150, 24, Grid(layout, kWildSpacing, 0, Brood::Wild, [&](Vector2 p) {
-                               return Walkable(layout, p) && !InVillage(layout, p, 30);
-                           }));
-    Json villages = Controller("Villages", "SpawnBotInit", 150, 8, Grid(layout, kVillageSpacing, 0, Brood::Village, [&](Vector2 p) {
+    Json wild = Controller("Wild", "SpawnBotInit", 150, 24,
+                           Grid(layout, kWildSpacing, 0, Brood::Wild,
+                                [&](Vector2 p) { return Walkable(layout, p) && !InVillage(layout, p, 30); }));
+    Json villages = Controller("Villages", "SpawnBotInit", 150, 8,
+                               Grid(layout, kVillageSpacing, 0, Brood::Village, [&](Vector2 p) {
                                    return Walkable(layout, p) && InVillage(layout, p, 0);
                                }));
     Json spawners = Object("WorldSpawners");
@@ -286,7 +297,8 @@ Json ForestTemplate(const WorldLayout& layout) {
     // Clearings: the meadow round the start, the villages and the lake with its shore. The river's
     // banks lie below minGroundHeight.
     Json keepOut = Json::array({Vec({layout.start.x, layout.start.y, layout.meadowRadius})});
-    for (const worldgen::Village& v : layout.villages) keepOut.push_back(Vec({v.centre.x, v.centre.y, v.radius * 1.2f}));
+    for (const worldgen::Village& v : layout.villages)
+        keepOut.push_back(Vec({v.centre.x, v.centre.y, v.radius * 1.2f}));
     keepOut.push_back(Vec({layout.lakeCentre.x, layout.lakeCentre.y, layout.lakeRadius * 1.3f}));
     const float area = layout.size - 120;
     const auto scatter = [&](const char* name, const char* model, int count, int seed, float highest) {
@@ -306,7 +318,8 @@ Json ForestTemplate(const WorldLayout& layout) {
     };
     Json forest = Object("WorldForest");
     // Pines climb higher up the mountains than the broadleaf trees.
-    forest["children"] = Json::array({scatter("Pines", "TreePine", 2600, 11, 520), scatter("Broadleaf", "TreeBroadleaf", 1400, 23, 200)});
+    forest["children"] = Json::array(
+        {scatter("Pines", "TreePine", 2600, 11, 520), scatter("Broadleaf", "TreeBroadleaf", 1400, 23, 200)});
     return forest;
 }
 
@@ -315,18 +328,21 @@ Json MissionPreyTemplate(const WorldLayout& layout) {
         int level;
         const char* animal;
         int count;
-    } prey[] = {{1, "BotRat", 3}, {2, "BotRabbit", 2}, {4, "BotSnake", 2}, {7, "BotRabbit", 4}, {8, "BotWolf", 2}, {10, "BotFox", 2}};
+    } prey[] = {{1, "BotRat", 3},    {2, "BotRabbit", 2}, {4, "BotSnake", 2},
+                {7, "BotRabbit", 4}, {8, "BotWolf", 2},   {10, "BotFox", 2}};
     Json root = Object("MissionPrey");
     root["children"] = Json::array();
     for (const Prey& p : prey) {
         const MissionPlace& place = MissionPlaces()[static_cast<size_t>(p.level)];
         Json group = Object("Level" + std::to_string(p.level));
-        group["components"] = Json::array({{{"type", "DestroyIfLevelDoesntMatch"}, {"levelNumber", p.level}}});
+        group["components"] =
+            Json::array({{{"type", "DestroyIfLevelDoesntMatch"}, {"levelNumber", p.level}}});
         group["children"] = Json::array();
         for (int i = 0; i < p.count; ++i) {
             // Spread round the zone's centre, well inside its sphere.
             const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(p.count);
-            const Vector2 at = place.centre + Vector2(std::sin(angle), std::cos(angle)) * place.radius * 0.35f;
+            const Vector2 at =
+                place.centre + Vector2(std::sin(angle), std::cos(angle)) * place.radius * 0.35f;
             // Spawned creatures stand 0.1 above their point; these stand the same way, and wait for the
             // owl however far away it starts.
             Json animal = Placed(Json{{"template", p.animal}}, OnGround(layout, at, 0.1f));
@@ -339,10 +355,10 @@ Json MissionPreyTemplate(const WorldLayout& layout) {
 }
 
 std::vector<NamedTemplate> BuildWorldSlice(const WorldLayout& layout) {
-    return {{"WorldTerrain", TerrainTemplate(layout)}, {"WorldWater", WaterTemplate(layout)},
-            {"Willages", VillagesTemplate(layout)},    {"WorldBorders", BordersTemplate(layout)},
+    return {{"WorldTerrain", TerrainTemplate(layout)},    {"WorldWater", WaterTemplate(layout)},
+            {"Willages", VillagesTemplate(layout)},       {"WorldBorders", BordersTemplate(layout)},
             {"MissionZone", MissionZoneTemplate(layout)}, {"WorldSpawners", SpawnersTemplate(layout)},
-            {"WorldForest", ForestTemplate(layout)}, {"MissionPrey", MissionPreyTemplate(layout)}};
+            {"WorldForest", ForestTemplate(layout)},      {"MissionPrey", MissionPreyTemplate(layout)}};
 }
 
 }  // namespace worldslice

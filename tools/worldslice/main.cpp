@@ -1,9 +1,9 @@
 // worldslice: writes the world's object templates (WorldTerrain, WorldWater, ...) into a folder.
+#include "tools/worldslice/WorldSlice.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-
-#include "tools/worldslice/WorldSlice.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         }
     }
     const engine::Vector3 start = worldslice::StartPoint(layout);
-    std::printf("world slice written to %s; the owl starts at %.2f %.2f %.2f\n", out.c_str(), start.x, start.y, start.z);
+    std::printf("world slice written to %s; the owl starts at %.2f %.2f %.2f\n", out.c_str(), start.x,
+                start.y, start.z);
     return 0;
 }

@@ -15,7 +15,7 @@ using engine::Animation;
 using engine::WrapMode;
 
 class AnimationTest : public SceneFixture {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(Load(R"({"objects": [{"name": "Bird", "components": [{"type": "Animation", "clips": [
           {"name": "fly", "length": 1.0, "wrap": "loop"},

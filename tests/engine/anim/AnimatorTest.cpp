@@ -21,7 +21,7 @@ std::vector<std::string>& Heard() {
 
 /// Receives the test graph's animation events.
 class EventProbe : public engine::Behaviour {
-  public:
+public:
     static void Reflect(engine::TypeBuilder<EventProbe>& t) {
         t.Method("Tick", &EventProbe::Tick).Method("Landed", &EventProbe::Landed);
     }
@@ -31,7 +31,7 @@ class EventProbe : public engine::Behaviour {
 QUEN_REGISTER(EventProbe, engine::Behaviour);
 
 class StepCounter : public engine::StateMachineBehaviour {
-  public:
+public:
     void OnStateEnter(Animator& animator, const engine::AnimatorState& state) override {
         Heard().push_back("enter " + state.name + " at " + animator.CurrentStateName());
     }
@@ -42,7 +42,7 @@ class StepCounter : public engine::StateMachineBehaviour {
 QUEN_REGISTER_STATE_BEHAVIOUR(StepCounter);
 
 class AnimatorTest : public SceneFixture {
-  protected:
+protected:
     void SetUp() override {
         Heard().clear();
         engine::Assets::SetRoot(QUEN_TEST_ASSETS);

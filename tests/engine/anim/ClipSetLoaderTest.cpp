@@ -18,7 +18,7 @@ using engine::Json;
 using engine::WrapMode;
 
 class ClipSetLoaderTest : public SceneFixture {
-  protected:
+protected:
     void TearDown() override { engine::Assets::SetRoot(QUEN_ASSETS_DIR_FOR_TESTS); }
 };
 

@@ -18,7 +18,7 @@ int& Strikes() {
 
 /// Stands in for the wizard's event relay on its model.
 class StrikeProbe : public engine::Behaviour {
-  public:
+public:
     static void Reflect(engine::TypeBuilder<StrikeProbe>& t) {
         t.Method("AE_Attack", &StrikeProbe::AE_Attack);
     }
@@ -31,7 +31,7 @@ class WizardAttackSMB : public engine::StateMachineBehaviour {};
 QUEN_REGISTER_STATE_BEHAVIOUR(WizardAttackSMB);
 
 class WizardGraphTest : public SceneFixture {
-  protected:
+protected:
     void SetUp() override {
         Strikes() = 0;
         ASSERT_TRUE(Load(R"({"objects": [{"name": "Wizard", "components": [

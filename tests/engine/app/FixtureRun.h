@@ -1,11 +1,11 @@
 // Runner options for the fixture scenes of these tests, and a guard that gives the asset root back.
 #pragma once
 
-#include <string>
-
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+
+#include <string>
 
 namespace quentest {
 

@@ -1,9 +1,10 @@
 // The loading notice: shown once before each scene load, whichever way the load was asked for.
-#include <gtest/gtest.h>
+#include "tests/common/SceneFixture.h"
 
 #include "engine/app/LoadingNotice.h"
 #include "engine/core/Assets.h"
-#include "tests/common/SceneFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace quentest {
 namespace {

@@ -1,12 +1,13 @@
 // The runner's input commands go through the event system and the input layer like real play.
-#include <gtest/gtest.h>
+#include "tests/engine/app/FixtureRun.h"
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
-#include "tests/engine/app/FixtureRun.h"
+
+#include <gtest/gtest.h>
 
 namespace quentest {
 namespace {
@@ -22,7 +23,9 @@ public:
     }
     void Bump() { ++bumps; }
     static void Reflect(TypeBuilder<Tally>& t) {
-        t.Field("bumps", &Tally::bumps).Field("spaceFrames", &Tally::spaceFrames).Field("horizontal", &Tally::horizontal);
+        t.Field("bumps", &Tally::bumps)
+            .Field("spaceFrames", &Tally::spaceFrames)
+            .Field("horizontal", &Tally::horizontal);
         t.Method("Bump", &Tally::Bump);
     }
     int bumps = 0;

@@ -1,10 +1,11 @@
 // The headless runner: script parsing, timed commands and the dump.
-#include <gtest/gtest.h>
+#include "tests/engine/app/FixtureRun.h"
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/Script.h"
 #include "engine/core/Log.h"
-#include "tests/engine/app/FixtureRun.h"
+
+#include <gtest/gtest.h>
 
 namespace quentest {
 namespace {
@@ -37,9 +38,10 @@ TEST(ScriptTest, BadLinesNameTheirLineNumber) {
 TEST(ScriptTest, ParsesTimingQuotingJsonAndComments) {
     std::vector<ScriptCommand> commands;
     std::string error;
-    ASSERT_TRUE(ParseScript("# c\nat 1.5 click \"Canvas/Pause Button\"  # tap\nframe 4 call G/G.ChangeState \"Pause\"\n"
-                            "dump G/G.x\nat 2 dump G/G.x\n",
-                            "s", commands, error))
+    ASSERT_TRUE(ParseScript(
+        "# c\nat 1.5 click \"Canvas/Pause Button\"  # tap\nframe 4 call G/G.ChangeState \"Pause\"\n"
+        "dump G/G.x\nat 2 dump G/G.x\n",
+        "s", commands, error))
         << error;
     ASSERT_EQ(commands.size(), 4u);
     EXPECT_EQ(commands[0].when, ScriptCommand::When::AtTime);

@@ -1,11 +1,11 @@
 // SDL's events as the engine's input: mouse as pointer 0, fingers as pointers from 1, keys by position.
-#include <gtest/gtest.h>
-
-#include <SDL2/SDL.h>
+#include "tests/common/SceneFixture.h"
 
 #include "engine/app/SdlInput.h"
 #include "engine/input/Input.h"
-#include "tests/common/SceneFixture.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 namespace quentest {
 namespace {
@@ -53,11 +53,11 @@ TEST(KeyCodeFromScancodeTest, MapsKeysByTheirPlaceOnTheKeyboard) {
     const struct {
         SDL_Scancode scancode;
         KeyCode key;
-    } cases[] = {{SDL_SCANCODE_A, KeyCode::A},         {SDL_SCANCODE_W, KeyCode::W},
-                 {SDL_SCANCODE_Z, KeyCode::Z},         {SDL_SCANCODE_1, KeyCode::Alpha1},
-                 {SDL_SCANCODE_9, KeyCode::Alpha9},    {SDL_SCANCODE_0, KeyCode::Alpha0},
-                 {SDL_SCANCODE_F1, KeyCode::F1},       {SDL_SCANCODE_F11, KeyCode::F11},
-                 {SDL_SCANCODE_UP, KeyCode::UpArrow},  {SDL_SCANCODE_SPACE, KeyCode::Space},
+    } cases[] = {{SDL_SCANCODE_A, KeyCode::A},           {SDL_SCANCODE_W, KeyCode::W},
+                 {SDL_SCANCODE_Z, KeyCode::Z},           {SDL_SCANCODE_1, KeyCode::Alpha1},
+                 {SDL_SCANCODE_9, KeyCode::Alpha9},      {SDL_SCANCODE_0, KeyCode::Alpha0},
+                 {SDL_SCANCODE_F1, KeyCode::F1},         {SDL_SCANCODE_F11, KeyCode::F11},
+                 {SDL_SCANCODE_UP, KeyCode::UpArrow},    {SDL_SCANCODE_SPACE, KeyCode::Space},
                  {SDL_SCANCODE_ESCAPE, KeyCode::Escape}, {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},
                  {SDL_SCANCODE_KP_ENTER, KeyCode::Enter}};
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
 // The settings panel: keys and scene buttons open it, its controls change the settings, it holds time.
-#include <gtest/gtest.h>
+#include "tests/common/SceneFixture.h"
 
 #include "engine/app/SettingsLauncher.h"
 #include "engine/app/SettingsPanel.h"
@@ -11,7 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
-#include "tests/common/SceneFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace quentest {
 namespace {
@@ -96,7 +97,8 @@ TEST_F(SettingsPanelTest, ItsButtonsCycleQualityAndToggleShadowsAndFullscreen) {
 TEST_F(SettingsPanelTest, TheVolumeFollowsThePointerAlongItsTrack) {
     panel->Open();
     Frames(1);
-    const RectTransform& track = *world->FindPath("SettingsPanel/Window/Volume")->GetComponent<RectTransform>();
+    const RectTransform& track =
+        *world->FindPath("SettingsPanel/Window/Volume")->GetComponent<RectTransform>();
     const auto corners = track.GetScreenCorners();
     const Vector2 left = (corners[0] + corners[1]) * 0.5f, right = (corners[2] + corners[3]) * 0.5f;
     Input::InjectPointerDown(kMousePointerId, left.x + (right.x - left.x) * 0.25f, left.y);

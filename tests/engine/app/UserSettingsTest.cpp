@@ -1,14 +1,13 @@
 // settings.json: the audio and graphics sections, read with defaults and rewritten around other keys.
+#include "engine/app/UserSettings.h"
+#include "engine/core/Reflect.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
 #include <unistd.h>
-
-#include "engine/app/UserSettings.h"
-#include "engine/core/Reflect.h"
 
 namespace quentest {
 namespace {
@@ -50,7 +49,8 @@ TEST_F(UserSettingsTest, AMissingFileOrKeyKeepsTheDefaults) {
 }
 
 TEST_F(UserSettingsTest, ReadsEveryKeyAndClampsTheVolume) {
-    Write(R"({"audio": {"masterVolume": 1.7}, "graphics": {"quality": "high", "shadows": false, "fullscreen": true}})");
+    Write(
+        R"({"audio": {"masterVolume": 1.7}, "graphics": {"quality": "high", "shadows": false, "fullscreen": true}})");
     UserSettings settings;
     std::string error;
     ASSERT_TRUE(ReadUserSettings(path, settings, error)) << error;
@@ -102,7 +102,8 @@ TEST_F(UserSettingsTest, WritingKeepsThePlatformsKeysAndTheSecretsPermissions) {
     EXPECT_EQ(doc["graphics"]["quality"], "high");
     EXPECT_EQ(doc["graphics"]["shadows"], false);
     EXPECT_FLOAT_EQ(doc["audio"]["masterVolume"].get<float>(), 0.25f);
-    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(fs::exists(path + ".tmp"));
 
     UserSettings back;
@@ -114,7 +115,8 @@ TEST_F(UserSettingsTest, WritingKeepsThePlatformsKeysAndTheSecretsPermissions) {
 TEST_F(UserSettingsTest, ANewFileIsTheOwnersAloneAndABrokenOneIsLeftAlone) {
     std::string error;
     ASSERT_TRUE(WriteUserSettings(path, UserSettings{}, error)) << error;
-    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 
     Write("{ not json");
     EXPECT_FALSE(WriteUserSettings(path, UserSettings{}, error));

@@ -1,9 +1,9 @@
 // quenmoor's command line.
+#include "engine/app/WindowedOptions.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "engine/app/WindowedOptions.h"
 
 namespace quentest {
 namespace {
@@ -12,16 +12,17 @@ using namespace engine;
 
 bool Parse(std::vector<const char*> args, WindowedOptions& out, std::string& error, bool& help) {
     args.insert(args.begin(), "quenmoor");
-    return ParseWindowedOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), out, error, help);
+    return ParseWindowedOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), out, error,
+                                help);
 }
 
 TEST(WindowedOptionsTest, ReadsEveryOption) {
     WindowedOptions o;
     std::string error;
     bool help = false;
-    ASSERT_TRUE(Parse({"--scene", "game", "--data-dir", "/d", "--assets", "/a", "--seed", "7", "--size", "800x600",
-                       "--fullscreen", "--script", "s.script", "--screenshot", "shot.png", "--frames", "5", "--dump",
-                       "d.json"},
+    ASSERT_TRUE(Parse({"--scene", "game", "--data-dir", "/d", "--assets", "/a", "--seed", "7", "--size",
+                       "800x600", "--fullscreen", "--script", "s.script", "--screenshot", "shot.png",
+                       "--frames", "5", "--dump", "d.json"},
                       o, error, help))
         << error;
     EXPECT_FALSE(help);

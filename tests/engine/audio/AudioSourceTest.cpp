@@ -15,7 +15,7 @@ namespace {
 using engine::AudioSource;
 
 class AudioSourceTest : public AudioFixture {
-  protected:
+protected:
     AudioSource* Source(const std::string& fields, const std::string& name = "Speaker") {
         const std::string scene = R"({"objects": [{"name": ")" + name +
                                   R"(", "components": [{"type": "AudioSource", )" + fields + "}]}]}";

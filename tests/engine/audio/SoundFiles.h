@@ -13,7 +13,7 @@ void WriteTone(const std::filesystem::path& file, float seconds, int sampleRate 
 /// A scene fixture whose asset root is a temporary folder holding sound/beep.wav (1 s) and
 /// sound/blip.wav (0.25 s). Sound goes to the null device at master volume 1.
 class AudioFixture : public SceneFixture {
-  protected:
+protected:
     AudioFixture();
     ~AudioFixture() override;
 

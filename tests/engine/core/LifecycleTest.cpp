@@ -1,10 +1,11 @@
 // Lifecycle order, activation, destruction and instantiation.
-#include <gtest/gtest.h>
+#include "tests/common/SceneFixture.h"
+#include "tests/engine/core/Probes.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "tests/common/SceneFixture.h"
-#include "tests/engine/core/Probes.h"
+
+#include <gtest/gtest.h>
 
 namespace quentest {
 namespace {
@@ -23,12 +24,13 @@ const char* kTwoObjects = R"({"objects": [
 
 TEST_F(LifecycleTest, AwakeThenEnablePerComponentAndStartsBeforeFirstUpdate) {
     ASSERT_TRUE(Load(kTwoObjects));
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"a1:Awake", "a1:OnEnable", "a2:Awake", "a2:OnEnable", "b:Awake",
-                                                 "b:OnEnable"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"a1:Awake", "a1:OnEnable", "a2:Awake", "a2:OnEnable",
+                                                 "b:Awake", "b:OnEnable"}));
     Calls().clear();
     world->Step(1.0f / 60.0f);
-    const std::vector<std::string> expected = {"a1:Start", "a2:Start", "b:Start", "a1:Update", "a2:Update",
-                                               "b:Update", "a1:LateUpdate", "a2:LateUpdate", "b:LateUpdate"};
+    const std::vector<std::string> expected = {"a1:Start",      "a2:Start",      "b:Start",
+                                               "a1:Update",     "a2:Update",     "b:Update",
+                                               "a1:LateUpdate", "a2:LateUpdate", "b:LateUpdate"};
     EXPECT_EQ(Calls(), expected);
 }
 
@@ -39,7 +41,9 @@ TEST_F(LifecycleTest, InstantiateDuringUpdateRunsAwakeImmediatelyAndUpdateOnlyFr
     ]})"));
     world->Step(0.016f);
     const auto& calls = Calls();
-    const auto at = [&](const std::string& c) { return std::find(calls.begin(), calls.end(), c) - calls.begin(); };
+    const auto at = [&](const std::string& c) {
+        return std::find(calls.begin(), calls.end(), c) - calls.begin();
+    };
     // The copy is labelled "spawned" only after its Awake/OnEnable ran under the model's label.
     EXPECT_LT(at("s:Update"), at("m:Update"));
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "m:Awake"), 2);
@@ -140,8 +144,8 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoadsAndOldSceneEndsBeforeNew
     world->DontDestroyOnLoad(Find("B"));
     Calls().clear();
     ASSERT_TRUE(Load(R"({"objects": [{"name": "C", "components": [{"type": "Probe", "label": "c"}]}]})"));
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"a1:OnDisable", "a1:OnDestroy", "a2:OnDisable", "a2:OnDestroy",
-                                                 "c:Awake", "c:OnEnable"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"a1:OnDisable", "a1:OnDestroy", "a2:OnDisable",
+                                                 "a2:OnDestroy", "c:Awake", "c:OnEnable"}));
     EXPECT_NE(world->Find("B"), nullptr);
     EXPECT_EQ(world->Find("A"), nullptr);
 }

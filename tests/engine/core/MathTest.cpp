@@ -1,11 +1,12 @@
 // Euler conventions, rotation helpers, random ranges and noise.
-#include <gtest/gtest.h>
-
-#include <set>
+#include "tests/common/SceneFixture.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
-#include "tests/common/SceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
 
 namespace quentest {
 namespace {
@@ -18,11 +19,17 @@ void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
     EXPECT_NEAR(a.z, b.z, tol);
 }
 
-TEST(EulerTest, NegativePitchReadsBackWrapped) { ExpectNear(QuatToEuler(EulerToQuat({-20, 0, 0})), {340, 0, 0}); }
+TEST(EulerTest, NegativePitchReadsBackWrapped) {
+    ExpectNear(QuatToEuler(EulerToQuat({-20, 0, 0})), {340, 0, 0});
+}
 
-TEST(EulerTest, YawNinetyTurnsForwardToRight) { ExpectNear(EulerToQuat({0, 90, 0}) * kForward, {1, 0, 0}); }
+TEST(EulerTest, YawNinetyTurnsForwardToRight) {
+    ExpectNear(EulerToQuat({0, 90, 0}) * kForward, {1, 0, 0});
+}
 
-TEST(EulerTest, PositivePitchTiltsForwardDown) { EXPECT_LT((EulerToQuat({20, 0, 0}) * kForward).y, -0.3f); }
+TEST(EulerTest, PositivePitchTiltsForwardDown) {
+    EXPECT_LT((EulerToQuat({20, 0, 0}) * kForward).y, -0.3f);
+}
 
 TEST(EulerTest, AnglesRoundTripInZxyOrder) {
     const Vector3 cases[] = {{10, 20, 30}, {350, 90.5f, 5}, {45, 270, 180}, {0, 0, 0}};

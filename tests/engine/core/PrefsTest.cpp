@@ -1,12 +1,13 @@
 // Preference store: defaults, atomic saves, and recovery from a corrupt file.
+#include "tests/common/SceneFixture.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
-#include "tests/common/SceneFixture.h"
 
 namespace quentest {
 namespace {
@@ -16,8 +17,9 @@ using engine::Prefs;
 
 class PrefsTest : public SceneFixture {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("quen-prefs-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir =
+        fs::temp_directory_path() / ("quen-prefs-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::remove_all(dir); }
     void TearDown() override {
         Prefs::Close();

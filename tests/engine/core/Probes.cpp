@@ -29,7 +29,9 @@ void Probe::Reflect(engine::TypeBuilder<Probe>& t) {
     t.Method("Ping", &Probe::Ping).Method("Ticker", &Probe::Ticker);
 }
 
-void Record::Reflect(engine::TypeBuilder<Record>& t) { t.Field("count", &Record::count).Field("text", &Record::text); }
+void Record::Reflect(engine::TypeBuilder<Record>& t) {
+    t.Field("count", &Record::count).Field("text", &Record::text);
+}
 
 void Holder::Reflect(engine::TypeBuilder<Holder>& t) {
     t.Field("number", &Holder::number).Field("speed", &Holder::speed).Field("flag", &Holder::flag);

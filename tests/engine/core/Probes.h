@@ -1,11 +1,11 @@
 // Small behaviours for core tests: they record their hooks and carry fields of every codec kind.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
+
+#include <string>
+#include <vector>
 
 namespace quentest {
 

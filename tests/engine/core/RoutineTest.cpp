@@ -1,10 +1,11 @@
 // Routines: waits, nesting, stopping, and events.
-#include <gtest/gtest.h>
+#include "tests/common/SceneFixture.h"
+#include "tests/engine/core/Probes.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
-#include "tests/common/SceneFixture.h"
-#include "tests/engine/core/Probes.h"
+
+#include <gtest/gtest.h>
 
 namespace quentest {
 namespace {

@@ -1,10 +1,11 @@
 // Scene and template loading, field codecs, references, errors and instantiation.
-#include <gtest/gtest.h>
+#include "tests/common/SceneFixture.h"
+#include "tests/engine/core/Probes.h"
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
-#include "tests/common/SceneFixture.h"
-#include "tests/engine/core/Probes.h"
+
+#include <gtest/gtest.h>
 
 namespace quentest {
 namespace {
@@ -66,7 +67,8 @@ TEST_F(SceneLoadTest, ErrorsNameFileObjectPathAndTheUnknownName) {
         {R"({"objects": [{"name": "A", "layer": "nolayer"}]})", "A: layer: unknown layer"},
         {R"({"objects": [{"name": "A", "bogus": 1}]})", "A: unknown key \"bogus\""},
         {R"({"things": []})", "expected {\"objects\""},
-        {R"({"objects": [{"template": "Missing", "name": "M"}]})", "templates/Missing.json: cannot open file"},
+        {R"({"objects": [{"template": "Missing", "name": "M"}]})",
+         "templates/Missing.json: cannot open file"},
     };
     for (const Case& c : cases) {
         Log::Clear();

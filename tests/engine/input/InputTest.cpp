@@ -1,7 +1,8 @@
 // Keys, pointers, touches and the gamepad as game code reads them, frame by frame.
+#include "tests/common/SceneFixture.h"
+
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "tests/common/SceneFixture.h"
 
 #include <gtest/gtest.h>
 

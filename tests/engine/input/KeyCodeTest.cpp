@@ -19,10 +19,10 @@ TEST(KeyCodeTest, AliasesAndCaseAreAccepted) {
         const char* name;
         std::optional<KeyCode> key;
     } cases[] = {
-        {"w", KeyCode::W},          {"SPACE", KeyCode::Space},     {"7", KeyCode::Alpha7},
-        {"Up", KeyCode::UpArrow},   {"shift", KeyCode::LeftShift}, {"Return", KeyCode::Enter},
-        {"Esc", KeyCode::Escape},   {"f11", KeyCode::F11},         {"None", std::nullopt},
-        {"", std::nullopt},         {"Wibble", std::nullopt},      {"12", std::nullopt},
+        {"w", KeyCode::W},        {"SPACE", KeyCode::Space},     {"7", KeyCode::Alpha7},
+        {"Up", KeyCode::UpArrow}, {"shift", KeyCode::LeftShift}, {"Return", KeyCode::Enter},
+        {"Esc", KeyCode::Escape}, {"f11", KeyCode::F11},         {"None", std::nullopt},
+        {"", std::nullopt},       {"Wibble", std::nullopt},      {"12", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::KeyCodeFromName(c.name), c.key) << c.name;
 }

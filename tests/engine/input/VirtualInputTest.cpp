@@ -1,9 +1,10 @@
 // Virtual axes and buttons: registration rules, frame edges and the keyboard and gamepad fallback.
+#include "tests/common/SceneFixture.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
-#include "tests/common/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,12 @@ TEST_F(VirtualInputTest, AxisReadsFallBackToTheKeyboardThenTheLeftStick) {
         {"deflected control wins", "Horizontal", true, 0.5f, {KeyCode::D}, 0.9f, 0.5f},
         {"idle control lets keys through", "Horizontal", true, 0, {KeyCode::D}, 0.9f, 1},
         {"no control, arrow and letter", "Horizontal", false, 0, {KeyCode::A, KeyCode::LeftArrow}, 0, -1},
-        {"opposite keys cancel, stick used", "Horizontal", false, 0, {KeyCode::A, KeyCode::RightArrow}, 0.3f,
+        {"opposite keys cancel, stick used",
+         "Horizontal",
+         false,
+         0,
+         {KeyCode::A, KeyCode::RightArrow},
+         0.3f,
          0.3f},
         {"stick alone", "Horizontal", true, 0, {}, -0.7f, -0.7f},
         {"vertical arrows", "Vertical", false, 0, {KeyCode::UpArrow}, 0, 1},

@@ -1,11 +1,12 @@
 // Colliders: scale, centre, run-time resizing, enabling, and which body they move with.
+#include "tests/engine/physics/PhysicsProbes.h"
+
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "tests/engine/physics/PhysicsProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@ TEST_F(ColliderTest, SpheresAndCapsulesGrowWithTheLargestAxisBoxesAxisByAxis) {
         float reach;
     };
     for (const Case c : {Case{R"({"type": "SphereCollider", "radius": 1})", "[1, 3, 2]", 3},
-                         Case{R"({"type": "CapsuleCollider", "radius": 0.5, "height": 4, "direction": "X"})", "[1, 2, 1]", 4},
+                         Case{R"({"type": "CapsuleCollider", "radius": 0.5, "height": 4, "direction": "X"})",
+                              "[1, 2, 1]", 4},
                          Case{R"({"type": "BoxCollider", "size": [2, 2, 2]})", "[3, 1, 1]", 3}}) {
         ASSERT_TRUE(Load(std::string(R"({"objects": [{"name": "Thing", "transform": {"scale": )") + c.scale +
                          R"(}, "components": [)" + c.component + "]}]}"));
@@ -41,14 +43,16 @@ TEST_F(ColliderTest, SpheresAndCapsulesGrowWithTheLargestAxisBoxesAxisByAxis) {
 }
 
 TEST_F(ColliderTest, TheCentreMovesTheShapeWithTheObjectsRotationAndScale) {
-    ASSERT_TRUE(Load(R"({"objects": [{"name": "Thing", "transform": {"rotation": [0, 90, 0], "scale": [2, 2, 2]},
+    ASSERT_TRUE(
+        Load(R"({"objects": [{"name": "Thing", "transform": {"rotation": [0, 90, 0], "scale": [2, 2, 2]},
       "components": [{"type": "SphereCollider", "radius": 0.5, "center": [0, 0, 1]}]}]})"));
     // Local +z turned 90 degrees about y is world +x; scaled by 2 the centre sits at x = 2, radius 1.
     EXPECT_NEAR(DistanceAlongX(), 21, 1e-3f);
 }
 
 TEST_F(ColliderTest, ACompanionResizingItsCapsuleTakesEffectAtOnce) {
-    ASSERT_TRUE(Load(R"({"objects": [{"name": "Owl", "components": [{"type": "Rigidbody", "isKinematic": true},
+    ASSERT_TRUE(
+        Load(R"({"objects": [{"name": "Owl", "components": [{"type": "Rigidbody", "isKinematic": true},
       {"type": "CapsuleCollider", "radius": 0.5, "height": 2}]}]})"));
     auto* capsule = Find("Owl")->GetComponent<engine::CapsuleCollider>();
     EXPECT_NEAR(DistanceAlongX(), 19.5f, 1e-3f);
@@ -60,7 +64,8 @@ TEST_F(ColliderTest, ACompanionResizingItsCapsuleTakesEffectAtOnce) {
 }
 
 TEST_F(ColliderTest, ADisabledColliderIsNotThereAndComesBackWhenEnabled) {
-    ASSERT_TRUE(Load(R"({"objects": [{"name": "Rock", "components": [{"type": "SphereCollider", "enabled": false}]}]})"));
+    ASSERT_TRUE(Load(
+        R"({"objects": [{"name": "Rock", "components": [{"type": "SphereCollider", "enabled": false}]}]})"));
     auto* sphere = Find("Rock")->GetComponent<engine::SphereCollider>();
     EXPECT_FLOAT_EQ(DistanceAlongX(), -1.0f);
     sphere->SetEnabled(true);
@@ -92,7 +97,8 @@ TEST_F(ColliderTest, ChildCollidersWithoutABodyMoveWithTheNearestAncestorsBody) 
 }
 
 TEST_F(ColliderTest, MovingAChildColliderMovesItWithinItsBody) {
-    ASSERT_TRUE(Load(R"({"objects": [{"name": "Cart", "components": [{"type": "Rigidbody", "isKinematic": true}],
+    ASSERT_TRUE(
+        Load(R"({"objects": [{"name": "Cart", "components": [{"type": "Rigidbody", "isKinematic": true}],
       "children": [{"name": "Arm", "components": [{"type": "BoxCollider"}]}]}]})"));
     EXPECT_NEAR(DistanceAlongX(), 19.5f, 1e-3f);
     Find("Cart/Arm")->transform().SetLocalPosition({0, 3, 0});

@@ -1,8 +1,9 @@
 // Collision-enter calls: when they come, what they carry and what never makes one.
+#include "tests/engine/physics/PhysicsProbes.h"
+
 #include "engine/core/Object.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "tests/engine/physics/PhysicsProbes.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,9 @@ void ContactProbe::Record(const char* call, const engine::Collider& other) {
     PhysicsCalls().push_back(label + ":" + call + ":" + other.object().name);
 }
 
-void ContactProbe::Reflect(engine::TypeBuilder<ContactProbe>& t) { t.Field("label", &ContactProbe::label); }
+void ContactProbe::Reflect(engine::TypeBuilder<ContactProbe>& t) {
+    t.Field("label", &ContactProbe::label);
+}
 
 QUEN_REGISTER(ContactProbe, engine::Behaviour);
 
@@ -33,7 +35,9 @@ PhysicsFixture::PhysicsFixture() {
     engine::Project::Mutable().layers[9] = "Animals";
 }
 
-PhysicsFixture::~PhysicsFixture() { engine::Physics::ResetLayerCollisions(); }
+PhysicsFixture::~PhysicsFixture() {
+    engine::Physics::ResetLayerCollisions();
+}
 
 std::vector<std::string> PhysicsFixture::Take() {
     std::vector<std::string> taken;

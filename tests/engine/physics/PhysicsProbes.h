@@ -1,10 +1,11 @@
 // A behaviour for physics tests that records every trigger and collision call it receives.
 #pragma once
 
+#include "tests/common/SceneFixture.h"
+
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "tests/common/SceneFixture.h"
 
 #include <string>
 #include <vector>

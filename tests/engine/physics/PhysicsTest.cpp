@@ -1,9 +1,10 @@
 // Ray casts and overlap queries: what they hit, what they skip and what they report.
+#include "tests/engine/physics/PhysicsProbes.h"
+
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "tests/engine/physics/PhysicsProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,8 @@ using engine::Vector3;
 
 class PhysicsTest : public PhysicsFixture {};
 
-// Along +x from the origin: a trigger at 3, an "Ignore Raycast" box at 5, a crate at 8 and a ball on a body at 12.
+// Along +x from the origin: a trigger at 3, an "Ignore Raycast" box at 5, a crate at 8 and a ball on a body
+// at 12.
 const char* kRow = R"({"objects": [
   {"name": "Zone", "transform": {"position": [3, 0, 0]}, "components": [{"type": "SphereCollider", "isTrigger": true, "radius": 0.5}]},
   {"name": "Ghost", "layer": "Ignore Raycast", "transform": {"position": [5, 0, 0]}, "components": [{"type": "BoxCollider"}]},
@@ -94,7 +96,8 @@ TEST_F(PhysicsTest, OverlapSphereListsCollidersInCreationOrder) {
         for (const engine::Collider* c : found) out.push_back(c->object().name);
         return out;
     };
-    EXPECT_EQ(names(Physics::OverlapSphere({6, 0, 0}, 3.2f)), (std::vector<std::string>{"Zone", "Ghost", "Crate"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({6, 0, 0}, 3.2f)),
+              (std::vector<std::string>{"Zone", "Ghost", "Crate"}));
     EXPECT_EQ(names(Physics::OverlapSphere({6, 0, 0}, 3.2f, engine::kAllLayers, QueryTriggers::Ignore)),
               (std::vector<std::string>{"Ghost", "Crate"}));
     EXPECT_EQ(names(Physics::OverlapSphere({6, 0, 0}, 3.2f, engine::kDefaultRaycastMask)),

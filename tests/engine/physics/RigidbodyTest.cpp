@@ -1,8 +1,9 @@
 // Rigid bodies: gravity, drag, forces, teleports, pose write-back, kinematic motion and constraints.
+#include "tests/engine/physics/PhysicsProbes.h"
+
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "tests/engine/physics/PhysicsProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,8 @@ protected:
     /// A 1 kg ball of radius 0.5 at (0, 10, 0) with the given extra Rigidbody fields.
     Rigidbody* Ball(const std::string& bodyFields = "") {
         const std::string scene = R"({"objects": [{"name": "Ball", "transform": {"position": [0, 10, 0]},
-          "components": [{"type": "Rigidbody")" + bodyFields + R"(}, {"type": "SphereCollider", "radius": 0.5}]}]})";
+          "components": [{"type": "Rigidbody")" +
+                                  bodyFields + R"(}, {"type": "SphereCollider", "radius": 0.5}]}]})";
         if (!Load(scene)) return nullptr;
         return Find("Ball")->GetComponent<Rigidbody>();
     }
@@ -42,7 +44,8 @@ TEST_F(RigidbodyTest, DragSlowsASetVelocityDown) {
         float speedAfterOneSecond;
     };
     // Each 0.02 s step keeps (1 - drag x 0.02) of the speed.
-    for (const Case c : {Case{0.0f, 10.0f}, Case{1.0f, 10.0f * std::pow(0.98f, 50.0f)}, Case{5.0f, 10.0f * std::pow(0.9f, 50.0f)}}) {
+    for (const Case c : {Case{0.0f, 10.0f}, Case{1.0f, 10.0f * std::pow(0.98f, 50.0f)},
+                         Case{5.0f, 10.0f * std::pow(0.9f, 50.0f)}}) {
         Rigidbody* body = Ball(R"(, "useGravity": false, "drag": )" + std::to_string(c.drag));
         ASSERT_NE(body, nullptr);
         body->SetVelocity({10, 0, 0});

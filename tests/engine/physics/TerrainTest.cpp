@@ -1,11 +1,12 @@
 // The terrain's heights: sampling, loading, bad data, and ray casts that hit exactly what is sampled.
+#include "tests/engine/physics/PhysicsProbes.h"
+
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Project.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Terrain.h"
-#include "tests/engine/physics/PhysicsProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,8 @@ protected:
     Terrain& Land() { return *Find("Land")->GetComponent<Terrain>(); }
 };
 
-// 4 x 4 samples 2 units apart, corner at (-3, 1, -3): the object sits at (-1, 1, -1), origin adds (-2, 0, -2).
+// 4 x 4 samples 2 units apart, corner at (-3, 1, -3): the object sits at (-1, 1, -1), origin adds (-2, 0,
+// -2).
 const char* kHills = R"({"objects": [
   {"name": "Land", "layer": "terrain", "transform": {"position": [-1, 1, -1]},
    "components": [{"type": "Terrain", "resolution": 4, "cellSize": 2, "origin": [-2, 0, -2],
@@ -44,9 +46,9 @@ TEST_F(TerrainTest, SampleHeightFollowsTheTwoTrianglesOfEachCell) {
     // Cell (0, 0) (heights 0 1 / 3 0) is split from (row 0, col 1) to (row 1, col 0); cell (0, 1)
     // (heights 1 0 / 0 1) from (row 0, col 1) to (row 1, col 2).
     for (const Case c : {Case{-3, -3, 1}, Case{-1, -3, 2}, Case{-3, -1, 4}, Case{-1, -1, 1},
-                         Case{-2.5f, -2.9f, 1 + 0.25f * 1 + 0.05f * 3},        // u + v below 1: near corner
-                         Case{-1.2f, -1.4f, 1 + 0.1f * 3 + 0.2f * 1},          // u 0.9 + v 0.8: far corner
-                         Case{0.2f, -2.6f, 1 + 1 - 0.6f + 0.2f},               // cell (0, 1), u 0.6 >= v 0.2
+                         Case{-2.5f, -2.9f, 1 + 0.25f * 1 + 0.05f * 3},  // u + v below 1: near corner
+                         Case{-1.2f, -1.4f, 1 + 0.1f * 3 + 0.2f * 1},    // u 0.9 + v 0.8: far corner
+                         Case{0.2f, -2.6f, 1 + 1 - 0.6f + 0.2f},         // cell (0, 1), u 0.6 >= v 0.2
                          Case{-10, -10, 1}, Case{10, 10, 4}}) {
         EXPECT_NEAR(Land().SampleHeight(c.x, c.z), c.height, 1e-4f) << c.x << ", " << c.z;
     }
@@ -77,8 +79,10 @@ TEST_F(TerrainTest, TheOwlsFiveRayGroundTestHitsFromHalfAUnitAndMissesFromPointS
     const uint32_t ground = engine::Project::GetMask({"terrain"});
     const Vector3 offsets[] = {{0, 0, 0}, {0.3f, 0, 0}, {-0.3f, 0, 0}, {0, 0, 0.3f}, {0, 0, -0.3f}};
     for (const Vector3& offset : offsets) {
-        EXPECT_TRUE(Physics::Raycast(Vector3(0, 2.5f, 0) + offset, {0, -1, 0}, 0.6f, ground, QueryTriggers::Ignore));
-        EXPECT_FALSE(Physics::Raycast(Vector3(0, 2.7f, 0) + offset, {0, -1, 0}, 0.6f, ground, QueryTriggers::Ignore));
+        EXPECT_TRUE(
+            Physics::Raycast(Vector3(0, 2.5f, 0) + offset, {0, -1, 0}, 0.6f, ground, QueryTriggers::Ignore));
+        EXPECT_FALSE(
+            Physics::Raycast(Vector3(0, 2.7f, 0) + offset, {0, -1, 0}, 0.6f, ground, QueryTriggers::Ignore));
     }
 }
 
@@ -111,14 +115,19 @@ TEST_F(TerrainTest, BadDataLogsOneErrorAndLeavesTheTerrainEmpty) {
         const char* fields;
         const char* error;
     };
-    for (const Case c : {Case{R"("resolution": 3, "heights": [1, 2, 3])", "Terrain Land: heights: expected 9 values, found 3"},
-                         Case{R"("heightsFile": "../secrets.raw")", "Terrain Land: heightsFile: \"../secrets.raw\" is not a path under assets/"},
-                         Case{R"("heightsFile": "/etc/passwd")", "is not a path under assets/"},
-                         Case{R"("heightsFile": "terrain/missing.raw")", "Terrain Land: heightsFile: cannot open"},
-                         Case{R"("resolution": 2, "heights": [1, 2, 3, 4], "cellSize": 0)", "Terrain Land: cellSize: must be above 0"}}) {
+    for (const Case c :
+         {Case{R"("resolution": 3, "heights": [1, 2, 3])",
+               "Terrain Land: heights: expected 9 values, found 3"},
+          Case{R"("heightsFile": "../secrets.raw")",
+               "Terrain Land: heightsFile: \"../secrets.raw\" is not a path under assets/"},
+          Case{R"("heightsFile": "/etc/passwd")", "is not a path under assets/"},
+          Case{R"("heightsFile": "terrain/missing.raw")", "Terrain Land: heightsFile: cannot open"},
+          Case{R"("resolution": 2, "heights": [1, 2, 3, 4], "cellSize": 0)",
+               "Terrain Land: cellSize: must be above 0"}}) {
         engine::Log::Clear();
         ASSERT_TRUE(Load(std::string(R"({"objects": [{"name": "Land", "transform": {"position": [0, 5, 0]},
-          "components": [{"type": "Terrain", )") + c.fields + R"(}, {"type": "TerrainCollider"}]}]})"));
+          "components": [{"type": "Terrain", )") +
+                         c.fields + R"(}, {"type": "TerrainCollider"}]}]})"));
         EXPECT_EQ(CountLogged("Terrain Land"), 1) << c.fields;
         EXPECT_TRUE(Logged(c.error)) << c.fields;
         EXPECT_FALSE(Land().HasHeights());

@@ -1,8 +1,9 @@
 // Trigger enter, stay and exit: when they come, to whom, in which order, and when they are dropped.
+#include "tests/engine/physics/PhysicsProbes.h"
+
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
-#include "tests/engine/physics/PhysicsProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,9 @@ TEST_F(TriggerTrackerTest, KinematicBallEntersOnceStaysEveryStepAndExitsOnce) {
     Steps(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"zone:enter:Ball", "ball:enter:Zone"}));
     Steps(4);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"zone:stay:Ball", "ball:stay:Zone", "zone:stay:Ball", "ball:stay:Zone",
-                                                "zone:stay:Ball", "ball:stay:Zone", "zone:stay:Ball", "ball:stay:Zone"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone:stay:Ball", "ball:stay:Zone", "zone:stay:Ball",
+                                                "ball:stay:Zone", "zone:stay:Ball", "ball:stay:Zone",
+                                                "zone:stay:Ball", "ball:stay:Zone"}));
 
     Find("Ball")->transform().SetPosition({5, 0, 0});
     Steps(1);
@@ -87,8 +89,8 @@ TEST_F(TriggerTrackerTest, TwoCollidersInsideOneTriggerBothStayInCreationOrderEv
         Steps(3);
         runs.push_back(Take());
     }
-    const std::vector<std::string> threeSteps = {"zone:stay:Late", "zone:stay:Early", "zone:stay:Late",
-                                                 "zone:stay:Early", "zone:stay:Late", "zone:stay:Early"};
+    const std::vector<std::string> threeSteps = {"zone:stay:Late",  "zone:stay:Early", "zone:stay:Late",
+                                                 "zone:stay:Early", "zone:stay:Late",  "zone:stay:Early"};
     EXPECT_EQ(runs[0], threeSteps);
     EXPECT_EQ(runs[1], threeSteps);
 }

@@ -38,7 +38,7 @@ constexpr const char* gameScene = R"({"objects": [
 
 /// Every event the SDK sends, as "kind event unit [code]", in the order delivered.
 class EventLog {
-  public:
+public:
     explicit EventLog(AdSdk& sdk) {
         sdk.initialised.AddListener([this](const AdSdkConfiguration&) { lines.push_back("initialised"); });
         Watch("interstitial", sdk.interstitialEvents);
@@ -56,7 +56,7 @@ class EventLog {
         return taken;
     }
 
-  private:
+private:
     void Watch(const std::string& kind, FullScreenAdEvents& events) {
         const auto plain = [this, kind](const char* name) {
             return [this, kind, name](const std::string& unit) {
@@ -95,7 +95,7 @@ const Kind kinds[] = {{AdFormat::Interstitial, "interstitial", interstitialUnit}
                       {AdFormat::Rewarded, "rewarded", rewardedUnit}};
 
 class AdSdkTest : public quentest::SceneFixture {
-  protected:
+protected:
     void SetUp() override {
         Platform::Reset();
         Screen::SetSize(1280, 720);

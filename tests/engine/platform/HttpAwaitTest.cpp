@@ -34,7 +34,7 @@ Routine FetchText(HttpClient& client, std::string url, Outcome& outcome) {
 }
 
 class HttpAwaitTest : public quentest::SceneFixture {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(Load(R"({"objects": [{"name": "Fetcher"}]})"));
         fetcher = Find("Fetcher")->AddComponent<Behaviour>();

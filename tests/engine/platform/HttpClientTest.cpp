@@ -3,10 +3,10 @@
 
 #include "engine/platform/HttpClient.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>

@@ -19,7 +19,7 @@ using test::TempFolder;
 constexpr const char* secretKey = "Qm-ads-key-never-in-a-log-0123456789";
 
 class PlatformTest : public quentest::SceneFixture {
-  protected:
+protected:
     void SetUp() override {
         unsetenv("QUENMOOR_ADS_KEY");
         Project::Mutable().appIdentifier = "com.from.project";

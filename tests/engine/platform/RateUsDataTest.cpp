@@ -16,7 +16,7 @@ namespace {
 using test::TempFolder;
 
 class RateUsDataTest : public quentest::SceneFixture {
-  protected:
+protected:
     void TearDown() override { Assets::SetRoot(savedRoot); }
 
     const std::string savedRoot = Assets::Root();

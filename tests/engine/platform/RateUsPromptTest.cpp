@@ -26,7 +26,7 @@ constexpr const char* promptScene = R"({"objects": [
 const std::string storePage = "https://play.google.com/store/apps/details?id=com.brackenholt.quenmoor";
 
 class RateUsPromptTest : public quentest::SceneFixture {
-  protected:
+protected:
     void SetUp() override {
         Platform::Reset();
         RateUsPrompt::ResetRun();

@@ -7,7 +7,7 @@
 namespace engine::test {
 
 class TempFolder {
-  public:
+public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -17,7 +17,7 @@ class TempFolder {
     /// Writes `text` to `name` inside the folder and returns the file's path.
     std::string Write(const std::string& name, const std::string& text) const;
 
-  private:
+private:
     std::filesystem::path root;
 };
 

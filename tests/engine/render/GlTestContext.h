@@ -19,7 +19,7 @@ bool EnsureGlContext(std::string& error);
 
 /// A colour and depth framebuffer of any size, for frames larger than the test window.
 class OffscreenTarget {
-  public:
+public:
     OffscreenTarget(int width, int height);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
@@ -32,7 +32,7 @@ class OffscreenTarget {
     int width() const { return width_; }
     int height() const { return height_; }
 
-  private:
+private:
     int width_;
     int height_;
     unsigned framebuffer_ = 0;
@@ -42,7 +42,7 @@ class OffscreenTarget {
 
 /// Fixture for tests that need GL: fails (never skips) with the reason when no context can be made.
 class GlTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override;
     /// The current framebuffer, top row first.
     Image Capture() const;

@@ -1,10 +1,11 @@
 // MeshRenderer: which model it shows and which clips pose it, from a clip player or an animator.
+#include "tests/common/SceneFixture.h"
+
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Object.h"
 #include "engine/render/MeshRenderer.h"
-#include "tests/common/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace engine::test {
 namespace {
 
 class MeshRendererTest : public quentest::SceneFixture {
-  protected:
+protected:
     void SetUp() override { Assets::SetRoot(QUEN_SOURCE_DIR "/assets"); }
 
     std::vector<std::string> Playing(const std::string& path) {

@@ -101,18 +101,20 @@ Look LookOf(const std::string& name) {
 }
 
 TEST(ModelAssetsTest, EachCreatureDiffersFromEveryOtherInSizeOrColour) {
-    const char* const creatures[] = {"Owl", "Rat", "Rabbit", "Stag", "Fox", "Boar", "Wolf", "Bear", "Horse",
-                                     "Snake", "Chicken", "Goat", "Man", "Eagle", "Villager", "Wizard"};
+    const char* const creatures[] = {"Owl",  "Rat",   "Rabbit",   "Stag",  "Fox",     "Boar",
+                                     "Wolf", "Bear",  "Horse",    "Snake", "Chicken", "Goat",
+                                     "Man",  "Eagle", "Villager", "Wizard"};
     std::vector<Look> looks;
     for (const char* name : creatures) looks.push_back(LookOf(name));
     for (std::size_t a = 0; a < looks.size(); ++a) {
         for (std::size_t b = a + 1; b < looks.size(); ++b) {
-            const glm::vec3 ratio = glm::max(looks[a].extent, looks[b].extent) / glm::min(looks[a].extent, looks[b].extent);
+            const glm::vec3 ratio =
+                glm::max(looks[a].extent, looks[b].extent) / glm::min(looks[a].extent, looks[b].extent);
             const float sizeApart = std::max({ratio.x, ratio.y, ratio.z}) - 1.0f;
             const float colourApart = glm::length(looks[a].colour - looks[b].colour);
             EXPECT_TRUE(sizeApart > 0.2f || colourApart > 0.12f)
-                << looks[a].name << " and " << looks[b].name << " look alike: size " << sizeApart << ", colour "
-                << colourApart;
+                << looks[a].name << " and " << looks[b].name << " look alike: size " << sizeApart
+                << ", colour " << colourApart;
         }
     }
 }

@@ -57,8 +57,8 @@ TEST(GroupRigidPartsTest, PartsNoClipMovesRideInTheirMovingAncestorsMesh) {
     std::vector<std::string> anchors;
     for (const ModelPartGroup& group : groups) anchors.push_back(model.parts[group.anchor].name);
     // Snout, ears and eyes never move on their own: they are part of the head's mesh.
-    EXPECT_EQ(anchors, (std::vector<std::string>{"body", "head", "legFrontLeft", "legFrontRight", "legBackLeft",
-                                                 "legBackRight", "tail"}));
+    EXPECT_EQ(anchors, (std::vector<std::string>{"body", "head", "legFrontLeft", "legFrontRight",
+                                                 "legBackLeft", "legBackRight", "tail"}));
 
     ModelPose pose(model);
     const ClipSample walk[] = {{"walk", 0.3f, 1.0f}};

@@ -32,7 +32,7 @@ constexpr const char* kModel = R"({
 })";
 
 class ModelPoseTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         auto parsed = ParseModel(kModel, "Post.json");
         ASSERT_TRUE(parsed) << parsed.Error();

@@ -1,9 +1,10 @@
 // PropScatter: hand-placed props on the ground, and a seeded scatter that keeps off water, cliffs,
 // keep-out circles and its own neighbours.
+#include "tests/common/SceneFixture.h"
+
 #include "engine/core/Object.h"
 #include "engine/physics/Terrain.h"
 #include "engine/render/PropScatter.h"
-#include "tests/common/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,17 @@ namespace engine::test {
 namespace {
 
 class PropScatterTest : public quentest::SceneFixture {
-  protected:
+protected:
     // 33 x 33 samples a unit apart from the origin: a lake (height -2) west of x = 16, land (5) east.
     void SetUp() override {
         std::string heights;
         for (int row = 0; row < 33; ++row) {
-            for (int col = 0; col < 33; ++col) heights += std::string(heights.empty() ? "" : ",") + (col < 16 ? "-2" : "5");
+            for (int col = 0; col < 33; ++col)
+                heights += std::string(heights.empty() ? "" : ",") + (col < 16 ? "-2" : "5");
         }
         ASSERT_TRUE(Load(R"({"objects": [
-            {"name": "Ground", "components": [{"type": "Terrain", "resolution": 33, "heights": [)" + heights + R"(]}]},
+            {"name": "Ground", "components": [{"type": "Terrain", "resolution": 33, "heights": [)" +
+                         heights + R"(]}]},
             {"name": "Trees", "transform": {"position": [16, 0, 16]}, "components": [{"type": "PropScatter",
               "model": "TreePine", "count": 120, "seed": 3, "area": [32, 32], "spacing": 1.5, "keepOut": [[26, 8, 4]],
               "placements": [{"position": [10, 0.5, 10], "heading": 90, "scale": 2}]}]}]})"));

@@ -49,7 +49,7 @@ glm::ivec4 LitBox(float lightFraction = 1.0f) {
 }
 
 class Renderer3DTest : public GlTest {
-  protected:
+protected:
     void SetUp() override {
         GlTest::SetUp();
         if (HasFatalFailure()) return;
@@ -163,7 +163,8 @@ TEST_F(Renderer3DTest, SkyFogFadesEachFaceIntoTheSkyBehindIt) {
     Camera camera;
     camera.rotation = Euler(-35.0f, 0.0f);
     DrawList list;
-    list.Add(box, At(camera.rotation * glm::vec3(0.0f, 0.0f, 80.0f)) * glm::scale(glm::mat4(1.0f), glm::vec3(6.0f)));
+    list.Add(box, At(camera.rotation * glm::vec3(0.0f, 0.0f, 80.0f)) *
+                      glm::scale(glm::mat4(1.0f), glm::vec3(6.0f)));
     const Image image = Draw(camera, environment, list);
     const glm::u8vec4 face = image.At(kViewWidth / 2, kViewHeight / 2);
     const glm::u8vec4 sky = image.At(kViewWidth / 2 + 24, kViewHeight / 2);

@@ -1,6 +1,7 @@
 // The scene renderer on fixture scenes: what a frame shows, what it costs, and what it leaves out.
 #include "AllocationCounter.h"
 #include "GlTestContext.h"
+#include "tests/common/SceneFixture.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Assets.h"
@@ -10,7 +11,6 @@
 #include "engine/render/RenderLog.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Screen.h"
-#include "tests/common/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ std::vector<std::string>& Warnings() {
 }
 
 class SceneRendererTest : public quentest::SceneFixture {
-  protected:
+protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(EnsureGlContext(error)) << error;
@@ -87,7 +87,9 @@ TEST_F(SceneRendererTest, LineupDrawsEveryCreatureWithoutPlaceholders) {
     EXPECT_EQ(magenta, 0) << "a model fell back to the placeholder box";
 }
 
-glm::ivec3 At(const Image& image, int x, int y) { return glm::ivec3(glm::u8vec3(image.At(x, y))); }
+glm::ivec3 At(const Image& image, int x, int y) {
+    return glm::ivec3(glm::u8vec3(image.At(x, y)));
+}
 
 TEST_F(SceneRendererTest, WorldSliceShowsSkyAboveGroundAndTheHudOverBoth) {
     ASSERT_TRUE(LoadFixture("world-slice.json"));
@@ -118,7 +120,8 @@ TEST_F(SceneRendererTest, TheLayoutScalesWithTheWindow) {
         const Image image = Draw(size.x, size.y);
         const float s = static_cast<float>(size.x) / 1280.0f;
         const glm::ivec3 health = At(image, static_cast<int>(100 * s), static_cast<int>(33 * s));
-        EXPECT_GT(health.r, 2 * health.g) << size.x << ": " << Describe(image.At(static_cast<int>(100 * s), static_cast<int>(33 * s)));
+        EXPECT_GT(health.r, 2 * health.g)
+            << size.x << ": " << Describe(image.At(static_cast<int>(100 * s), static_cast<int>(33 * s)));
     }
 }
 
@@ -167,7 +170,8 @@ TEST_F(SceneRendererTest, PropsSeenFromAfarAreDrawnCoarser) {
     Find("Tree")->transform().SetPosition(Vector3(0, 0, 300));
     Draw(320, 180);
     EXPECT_EQ(renderer->Stats().instances, 1u);
-    EXPECT_LT(renderer->Stats().triangles * 2, near) << "near " << near << ", far " << renderer->Stats().triangles;
+    EXPECT_LT(renderer->Stats().triangles * 2, near)
+        << "near " << near << ", far " << renderer->Stats().triangles;
 }
 
 TEST_F(SceneRendererTest, APrimitiveTakesItsSizeCentreAndColour) {
@@ -180,7 +184,8 @@ TEST_F(SceneRendererTest, APrimitiveTakesItsSizeCentreAndColour) {
     const Image image = Draw(160, 120);
     const glm::ivec3 left = At(image, 70, 60), right = At(image, 90, 60);
     EXPECT_GT(left.g, left.r + 80) << "the filled half: " << Describe(image.At(70, 60));
-    EXPECT_LT(right.g, right.b + 40) << "scaled to half, nothing right of the middle: " << Describe(image.At(90, 60));
+    EXPECT_LT(right.g, right.b + 40) << "scaled to half, nothing right of the middle: "
+                                     << Describe(image.At(90, 60));
 }
 
 TEST_F(SceneRendererTest, APoseFollowsItsClipAndADeathHoldsOnTheGround) {

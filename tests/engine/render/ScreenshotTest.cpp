@@ -12,7 +12,7 @@ namespace engine::test {
 namespace {
 
 class ScreenshotTest : public GlTest {
-  protected:
+protected:
     // Red across the top quarter of the window, blue below.
     void PaintTopRed() {
         glClearColor(0.0f, 0.0f, 1.0f, 1.0f);

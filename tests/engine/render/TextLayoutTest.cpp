@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 class TextLayoutTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         font = Font::LoadDefault();
         ASSERT_TRUE(font) << "DejaVu Sans is needed for this test (fonts-dejavu-core)";

@@ -35,7 +35,7 @@ Ink FindInk(const Image& image, const UiRect& within = {{0, 0}, {kViewWidth, kVi
 }
 
 class UiRendererTest : public GlTest {
-  protected:
+protected:
     void SetUp() override {
         GlTest::SetUp();
         if (HasFatalFailure()) return;
@@ -95,15 +95,11 @@ TEST_F(UiRendererTest, FilledImageShowsItsFractionFromTheOrigin) {
     };
     // An 80 x 80 image at (40, 20); expected regions are where all of the shown pixels must lie.
     const Case cases[] = {
-        {"horizontal from left",
-         {FillMode::Horizontal, FillOrigin::Left, 0.25f, true},
-         {{40, 20}, {20, 80}}},
+        {"horizontal from left", {FillMode::Horizontal, FillOrigin::Left, 0.25f, true}, {{40, 20}, {20, 80}}},
         {"horizontal from right",
          {FillMode::Horizontal, FillOrigin::Right, 0.25f, true},
          {{100, 20}, {20, 80}}},
-        {"vertical from bottom",
-         {FillMode::Vertical, FillOrigin::Bottom, 0.5f, true},
-         {{40, 60}, {80, 40}}},
+        {"vertical from bottom", {FillMode::Vertical, FillOrigin::Bottom, 0.5f, true}, {{40, 60}, {80, 40}}},
         {"vertical from top", {FillMode::Vertical, FillOrigin::Top, 0.5f, true}, {{40, 20}, {80, 40}}},
         {"radial from top clockwise",
          {FillMode::Radial360, FillOrigin::Top, 0.25f, true},

@@ -1,9 +1,10 @@
 // Buttons: listeners added in code, methods bound in scene files, copies, and scripted clicks.
+#include "tests/engine/ui/UiFixture.h"
+#include "tests/engine/ui/UiProbes.h"
+
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ClickButton.h"
-#include "tests/engine/ui/UiFixture.h"
-#include "tests/engine/ui/UiProbes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // The renderer's view of the UI: canvases in sorting order, graphics in drawing order with their settings.
+#include "tests/engine/ui/UiFixture.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "tests/engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ TEST_F(DrawListTest, CanvasesDrawInSortingOrderAndTreesParentFirstInSiblingOrder
           {"name": "Title", "components": [{"type": "UiText"}]}]}]},
       {"name": "Menu", "components": [{"type": "Canvas"}], "children": [{"name": "Play", "components": [{"type": "UiImage"}]}]}
     ]})"));
-    EXPECT_EQ(DrawnPaths(), (std::vector<std::string>{"Hud/Bar", "Hud/Bar/Fill", "Hud/Label", "Menu/Play", "Ad/Close"}));
+    EXPECT_EQ(DrawnPaths(),
+              (std::vector<std::string>{"Hud/Bar", "Hud/Bar/Fill", "Hud/Label", "Menu/Play", "Ad/Close"}));
     std::vector<const Canvas*> canvases;
     Ui().SortedCanvases(canvases);
     ASSERT_EQ(canvases.size(), 3u) << "the nested window is not a root";
@@ -43,7 +45,8 @@ TEST_F(DrawListTest, CanvasesDrawInSortingOrderAndTreesParentFirstInSiblingOrder
     Find("Hud/Window")->GetComponent<Canvas>()->SetEnabled(true);
     Find("Hud/Bar")->transform().SetSiblingIndex(4);
     Find("Ad")->GetComponent<Canvas>()->SetEnabled(false);
-    EXPECT_EQ(DrawnPaths(), (std::vector<std::string>{"Hud/Label", "Hud/Window/Title", "Hud/Bar", "Hud/Bar/Fill", "Menu/Play"}));
+    EXPECT_EQ(DrawnPaths(), (std::vector<std::string>{"Hud/Label", "Hud/Window/Title", "Hud/Bar",
+                                                      "Hud/Bar/Fill", "Menu/Play"}));
 }
 
 TEST_F(DrawListTest, ItemsCarryGeometryColourSpriteFillAndText) {

@@ -1,4 +1,7 @@
 // Pointer routing: hit testing in drawing order, drags, several pointers, clicks and the event system.
+#include "tests/engine/ui/UiFixture.h"
+#include "tests/engine/ui/UiProbes.h"
+
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
@@ -6,8 +9,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiImage.h"
-#include "tests/engine/ui/UiFixture.h"
-#include "tests/engine/ui/UiProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -47,16 +48,16 @@ TEST_F(EventSystemTest, HitTestingFollowsDrawingOrderAndSkipsHiddenTargets) {
         {"not a raycast target",
          [](World& w) { w.FindPath("Top/Over")->GetComponent<UiImage>()->raycastTarget = false; },
          "Base/Front"},
-        {"disabled image", [](World& w) { w.FindPath("Top/Over")->GetComponent<UiImage>()->SetEnabled(false); },
-         "Base/Front"},
+        {"disabled image",
+         [](World& w) { w.FindPath("Top/Over")->GetComponent<UiImage>()->SetEnabled(false); }, "Base/Front"},
         {"later sibling draws on top",
          [](World& w) {
              w.FindPath("Top")->SetActive(false);
              w.FindPath("Base/Front")->transform().SetSiblingIndex(0);
          },
          "Base/Back"},
-        {"transparent still catches", [](World& w) { w.FindPath("Top/Over")->GetComponent<UiImage>()->color.a = 0; },
-         "Top/Over"},
+        {"transparent still catches",
+         [](World& w) { w.FindPath("Top/Over")->GetComponent<UiImage>()->color.a = 0; }, "Top/Over"},
     };
     for (const auto& c : cases) {
         world.reset();
@@ -86,8 +87,8 @@ TEST_F(EventSystemTest, DragStaysWithTheControlThatGotTheDownAndTheUpGoesThere) 
     Input::InjectPointerMove(1, 1200, 100);
     Input::InjectPointerUp(1, 1200, 100);
     Frames(1);
-    EXPECT_EQ(PointerEvents(), (Events{"Stick:Down#1", "Stick:BeginDrag#1", "Stick:Drag#1", "Stick:Drag#1", "Stick:Up#1",
-                                       "Stick:EndDrag#1"}));
+    EXPECT_EQ(PointerEvents(), (Events{"Stick:Down#1", "Stick:BeginDrag#1", "Stick:Drag#1", "Stick:Drag#1",
+                                       "Stick:Up#1", "Stick:EndDrag#1"}));
     const PointerEventData& last = Find("Canvas/Stick")->GetComponent<PointerProbe>()->last;
     EXPECT_EQ(last.pressPosition, Vector2(200, 200));
     EXPECT_EQ(last.position, Vector2(1200, 100));
@@ -103,8 +104,8 @@ TEST_F(EventSystemTest, TwoPointersOnTwoControlsEachReachTheirOwn) {
     Input::InjectPointerMove(3, 180, 120);
     Input::InjectPointerUp(0, 1150, 50);
     Frames(1);
-    EXPECT_EQ(PointerEvents(), (Events{"Stick:Down#3", "Fire:Down#0", "Stick:BeginDrag#3", "Stick:Drag#3", "Fire:Up#0",
-                                       "Fire:Click#0"}));
+    EXPECT_EQ(PointerEvents(), (Events{"Stick:Down#3", "Fire:Down#0", "Stick:BeginDrag#3", "Stick:Drag#3",
+                                       "Fire:Up#0", "Fire:Click#0"}));
     EXPECT_EQ(Find("Canvas/Stick")->GetComponent<PointerProbe>()->last.delta, Vector2(30, -30));
     ASSERT_NE(Ui().pointer(3), nullptr);
     EXPECT_TRUE(Ui().pointer(3)->dragging);
@@ -140,23 +141,31 @@ TEST_F(EventSystemTest, AClickNeedsDownAndUpOnTheSameInteractableButton) {
         {"tap on A", {{PointerPhase::Down, a, {}}, {PointerPhase::Up, a, {}}}, {"A"}, {}},
         {"down on A, up on B", {{PointerPhase::Down, a, {}}, {PointerPhase::Up, b, {}}}, {}, {}},
         {"down on nothing, up on A", {{PointerPhase::Down, nowhere, {}}, {PointerPhase::Up, a, {}}}, {}, {}},
-        {"wander off A and back", {{PointerPhase::Down, a, {}}, {PointerPhase::Move, nowhere, {}}, {PointerPhase::Up, a, {}}},
-         {"A"}, {}},
+        {"wander off A and back",
+         {{PointerPhase::Down, a, {}}, {PointerPhase::Move, nowhere, {}}, {PointerPhase::Up, a, {}}},
+         {"A"},
+         {}},
         {"A not interactable",
          {{PointerPhase::Down, a,
            [](World& w) { w.FindPath("Canvas/A")->GetComponent<Button>()->interactable = false; }},
           {PointerPhase::Up, a, {}}},
-         {}, {}},
+         {},
+         {}},
         {"A locked while held",
          {{PointerPhase::Down, a, {}},
           {PointerPhase::Up, a,
            [](World& w) { w.FindPath("Canvas/A")->GetComponent<Button>()->interactable = false; }}},
-         {}, {}},
+         {},
+         {}},
         {"A deactivated while held",
          {{PointerPhase::Down, a, {}},
           {PointerPhase::Up, a, [](World& w) { w.FindPath("Canvas/A")->SetActive(false); }}},
-         {}, {}},
-        {"tap on C inside the drag area", {{PointerPhase::Down, c, {}}, {PointerPhase::Up, c, {}}}, {"C"}, {}},
+         {},
+         {}},
+        {"tap on C inside the drag area",
+         {{PointerPhase::Down, c, {}}, {PointerPhase::Up, c, {}}},
+         {"C"},
+         {}},
         {"drag from C moves the area instead",
          {{PointerPhase::Down, c, {}},
           {PointerPhase::Move, c + Vector2(30, 0), {}},

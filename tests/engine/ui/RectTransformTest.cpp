@@ -1,8 +1,9 @@
 // Rect transforms: anchors, pivots, sizes, canvas scaling, rotation and re-parenting in place.
+#include "tests/engine/ui/UiFixture.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "tests/engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +36,18 @@ TEST_F(RectTransformTest, CornersFollowAnchorsPivotsPositionsAndSizes) {
     } cases[] = {
         {R"({})", {590, 310}, {690, 410}},
         {R"({"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [10, 10], "sizeDelta": [200, 100]})",
-         {10, 10}, {210, 110}},
+         {10, 10},
+         {210, 110}},
         {R"({"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "anchoredPosition": [-20, -20], "sizeDelta": [100, 50]})",
-         {1160, 650}, {1260, 700}},
+         {1160, 650},
+         {1260, 700}},
         {R"({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, -40]})", {20, 20}, {1260, 700}},
         {R"({"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 30], "sizeDelta": [300, 60]})",
-         {490, 30}, {790, 90}},
-        {R"({"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 80]})", {0, 640}, {1280, 720}},
+         {490, 30},
+         {790, 90}},
+        {R"({"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 80]})",
+         {0, 640},
+         {1280, 720}},
     };
     for (const auto& c : cases) {
         world.reset();
@@ -79,10 +85,10 @@ TEST_F(RectTransformTest, CanvasScalesTheLayoutWithTheScreen) {
         float match;
         float scale;
     } cases[] = {
-        {{1280, 720}, {1280, 720}, 0.5f, 1},      {{2560, 1440}, {1280, 720}, 0.5f, 2},
-        {{1920, 1080}, {1280, 720}, 0.5f, 1.5f},  {{1280, 1440}, {1280, 720}, 0.5f, std::sqrt(2.0f)},
-        {{1280, 1440}, {1280, 720}, 0, 1},        {{1280, 1440}, {1280, 720}, 1, 2},
-        {{640, 720}, {1280, 720}, 0, 0.5f},       {{2560, 1440}, {0, 0}, 0.5f, 1},
+        {{1280, 720}, {1280, 720}, 0.5f, 1},     {{2560, 1440}, {1280, 720}, 0.5f, 2},
+        {{1920, 1080}, {1280, 720}, 0.5f, 1.5f}, {{1280, 1440}, {1280, 720}, 0.5f, std::sqrt(2.0f)},
+        {{1280, 1440}, {1280, 720}, 0, 1},       {{1280, 1440}, {1280, 720}, 1, 2},
+        {{640, 720}, {1280, 720}, 0, 0.5f},      {{2560, 1440}, {0, 0}, 0.5f, 1},
     };
     for (const auto& c : cases) {
         world.reset();

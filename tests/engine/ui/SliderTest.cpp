@@ -1,7 +1,8 @@
 // Sliders: pressing and dragging set the value along the track; fill and handle follow it.
+#include "tests/engine/ui/UiFixture.h"
+
 #include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
-#include "tests/engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 // Shared helpers of the UI tests.
 #include "tests/engine/ui/UiFixture.h"
 
+#include "tests/engine/ui/UiProbes.h"
+
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Screen.h"
-#include "tests/engine/ui/UiProbes.h"
 
 namespace quentest {
 
@@ -13,7 +14,9 @@ UiFixture::UiFixture() {
     PointerEvents().clear();
 }
 
-UiFixture::~UiFixture() { engine::Screen::SetSize(1280, 720); }
+UiFixture::~UiFixture() {
+    engine::Screen::SetSize(1280, 720);
+}
 
 engine::UiSystem& UiFixture::Ui() {
     engine::UiSystem* ui = world->FindSystem<engine::UiSystem>();

@@ -1,8 +1,9 @@
 // Fixture for UI tests: a 1280 x 720 screen, scene snippets and pointer helpers.
 #pragma once
 
-#include "engine/ui/UiSystem.h"
 #include "tests/common/SceneFixture.h"
+
+#include "engine/ui/UiSystem.h"
 
 #include <string>
 

@@ -30,10 +30,12 @@ std::string MenuScene(int levelMax) {
         "freeGamesURL": "https://example.com/more"}]},
       {"name": "Menu", "components": [{"type": "MenuManager", "textLoading": {"ref": "Loading"}, "not": "ScreenButton",
         "modes": {"ref": "Modes"}, "lvls": {"ref": "Levels"}, "completed": "done", "opened": "open",
-        "playerInfo": {"LevelMax": )" + std::to_string(levelMax) + R"(}, "level_buttons": [)" + refs + R"(]}]},
+        "playerInfo": {"LevelMax": )" +
+           std::to_string(levelMax) + R"(}, "level_buttons": [)" + refs + R"(]}]},
       {"name": "Loading", "active": false},
       {"name": "Modes", "active": false},
-      {"name": "Levels", "active": false, "children": [)" + buttons + R"(]}]})";
+      {"name": "Levels", "active": false, "children": [)" +
+           buttons + R"(]}]})";
 }
 
 class MenuManagerTest : public GameFixture {
@@ -100,10 +102,8 @@ TEST_F(MenuManagerTest, ALevelDoneBeyondTheButtonsPaintsThemAllCompleted) {
         int32_t levelDone;
         const char* sprites;
     } cases[] = {
-        {kButtons - 1, "done done done done open"},
-        {kButtons, "done done done done done"},
-        {40, "done done done done done"},
-        {2147483647, "done done done done done"},
+        {kButtons - 1, "done done done done open"}, {kButtons, "done done done done done"},
+        {40, "done done done done done"},           {2147483647, "done done done done done"},
         {-3, "locked locked locked locked locked"},
     };
     for (const Case& c : cases) {
@@ -150,7 +150,8 @@ TEST_F(MenuManagerTest, StartUpCreatesTheNoticeOnceAndReadsOnlyPresentKeys) {
     Prefs::SetInt("GAMEMODE", 1);
     OpenMenu();
     Frames(2);
-    EXPECT_EQ(world->FindObjectsOfType<engine::Button>().size(), 1u) << "one copy of the ScreenButton template";
+    EXPECT_EQ(world->FindObjectsOfType<engine::Button>().size(), 1u)
+        << "one copy of the ScreenButton template";
     EXPECT_EQ(menu().playerInfo.GAMEMODE, 1);
     EXPECT_EQ(menu().playerInfo.LevelEnded, 0);
     EXPECT_EQ(menu().playerInfo.LevelMax, 4);

@@ -15,7 +15,8 @@ using game::URLsManager;
 
 std::string SceneWithLinks(const std::string& gamePage) {
     return R"({"objects": [
-      {"name": "Links", "components": [{"type": "URLsManager", "gameURL": ")" + gamePage +
+      {"name": "Links", "components": [{"type": "URLsManager", "gameURL": ")" +
+           gamePage +
            R"(", "freeGamesURL": "https://example.com/more"}]},
       {"name": "GameManager", "components": [{"type": "GameManager"}]}]})";
 }

@@ -39,7 +39,9 @@ protected:
     }
     MissionManager& panel() { return *Get<MissionManager>("GameManager"); }
     game::GameManager::PlayerData& info() { return game::GameManager::Instance->playerInfo; }
-    std::string Text(const char* name) { return Get<engine::UiText>(std::string("Panel/Window/") + name)->text; }
+    std::string Text(const char* name) {
+        return Get<engine::UiText>(std::string("Panel/Window/") + name)->text;
+    }
     void ExpectIdle(const char* mission) {
         EXPECT_EQ(Text("Text"), mission);
         EXPECT_EQ(Text("Progress"), "?/?");

@@ -35,7 +35,8 @@ TEST_F(MenuSceneTest, ItOpensOnTheModesWithSixteenButtonsTheAdServiceAndTheLinks
     ASSERT_EQ(Menu().level_buttons.size(), 16u);
     EXPECT_EQ(Menu().playerInfo.LevelMax, 15);
     for (size_t i = 0; i < 16; ++i) {
-        EXPECT_EQ(Menu().level_buttons[i].get(), Get<engine::UiImage>("Canvas/Levels/Level" + std::to_string(i + 1)));
+        EXPECT_EQ(Menu().level_buttons[i].get(),
+                  Get<engine::UiImage>("Canvas/Levels/Level" + std::to_string(i + 1)));
         EXPECT_EQ(Menu().level_buttons[i]->sprite, i == 0 ? "circle" : "ring") << i;
     }
     EXPECT_NE(game::HoltAdsManager::Instance.get(), nullptr);

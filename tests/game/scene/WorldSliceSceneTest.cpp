@@ -83,7 +83,8 @@ TEST_F(WorldSliceSceneTest, WaterFoodAndBordersCarryTheTagsAndNamesTheGameLooksF
     for (engine::Object* water : world->FindGameObjectsWithTag("water")) {
         const std::string& name = water->name;
         EXPECT_EQ(name.find("FOOD"), 0u) << name;
-        EXPECT_TRUE(name.find("RIVER") != std::string::npos || name.find("WaterBarrel") != std::string::npos) << name;
+        EXPECT_TRUE(name.find("RIVER") != std::string::npos || name.find("WaterBarrel") != std::string::npos)
+            << name;
         EXPECT_TRUE(water->GetComponent<engine::Collider>()->isTrigger()) << name;
     }
     EXPECT_GE(world->FindGameObjectsWithTag("water").size(), 7u) << "river stretches, the lake and barrels";
@@ -91,7 +92,8 @@ TEST_F(WorldSliceSceneTest, WaterFoodAndBordersCarryTheTagsAndNamesTheGameLooksF
     for (engine::Object* wheat : world->FindGameObjectsWithTag("food")) {
         EXPECT_EQ(wheat->name.find("FOODWheatField"), 0u) << wheat->name;
         EXPECT_EQ(wheat->transform().parent()->object().Path(), "Willages/South/Farm");
-        EXPECT_NEAR(wheat->transform().position().y, GroundUnder(wheat->transform().position()), 0.3f) << wheat->name;
+        EXPECT_NEAR(wheat->transform().position().y, GroundUnder(wheat->transform().position()), 0.3f)
+            << wheat->name;
     }
     EXPECT_EQ(world->FindGameObjectsWithTag("BotBorder").size(), 4u);
     for (const char* village : {"Willages/North", "Willages/East", "Willages/South"}) {
@@ -119,10 +121,12 @@ TEST_F(WorldSliceSceneTest, TheSideMissionPanelSitsBetweenTheOwlAndTheGiftAndSta
 
 TEST_F(WorldSliceSceneTest, TheMissionArrowAndTheFarmHaveModelsToDraw) {
     Enter(5);
-    for (const char* path : {"Player/MissionArrow", "Willages/South/Farm/FOODWheatField1", "Willages/South/Farm/FOODWaterBarrel1"}) {
+    for (const char* path : {"Player/MissionArrow", "Willages/South/Farm/FOODWheatField1",
+                             "Willages/South/Farm/FOODWaterBarrel1"}) {
         const auto* renderer = Get<engine::MeshRenderer>(path);
         ASSERT_NE(renderer, nullptr) << path;
-        const auto model = engine::LoadModelFile(engine::Assets::PathOf("models/" + renderer->model + ".json"));
+        const auto model =
+            engine::LoadModelFile(engine::Assets::PathOf("models/" + renderer->model + ".json"));
         EXPECT_TRUE(model) << path << ": " << model.Error();
     }
 }

@@ -1,10 +1,10 @@
 // Tests of the written sound set: every clip the game asks for, readable, levelled, click-free.
 #include "SoundSetWriter.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -89,7 +89,7 @@ fs::path FreshFolder(const std::string& leaf) {
 
 // Writes the set once for the suite and reads every clip back through libsndfile.
 class SoundSetWriterTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         folder = new fs::path(FreshFolder("set"));
         std::ostringstream log;

@@ -11,9 +11,11 @@ using worldslice::LayOut;
 TEST(JsonLayoutTest, ShortValuesStayOnOneLineAndLongOnesOpenUp) {
     const Json small = Json::parse(R"({"name": "Spawn1", "position": [1.5, 2, -3]})");
     EXPECT_EQ(LayOut(small), "{\"name\": \"Spawn1\", \"position\": [1.5, 2, -3]}\n");
-    const Json nested = Json::parse(R"({"name": "Farm", "children": [{"name": "A"}, {"name": "B"}], "tag": "food"})");
+    const Json nested =
+        Json::parse(R"({"name": "Farm", "children": [{"name": "A"}, {"name": "B"}], "tag": "food"})");
     EXPECT_EQ(LayOut(nested, 50),
-              "{\n  \"name\": \"Farm\",\n  \"children\": [{\"name\": \"A\"}, {\"name\": \"B\"}],\n  \"tag\": \"food\"\n}\n");
+              "{\n  \"name\": \"Farm\",\n  \"children\": [{\"name\": \"A\"}, {\"name\": \"B\"}],\n  \"tag\": "
+              "\"food\"\n}\n");
     EXPECT_EQ(LayOut(Json::parse(R"({"children": []})"), 4), "{\n  \"children\": []\n}\n");
 }
 

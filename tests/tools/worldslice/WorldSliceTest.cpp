@@ -1,7 +1,6 @@
 // The world slice: the kept templates are the generator's output, and what it places fits the ground.
-#include "tools/worldslice/WorldSlice.h"
-
 #include "tools/worldslice/MissionPlaces.h"
+#include "tools/worldslice/WorldSlice.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +93,8 @@ TEST(WorldSliceTest, EveryRiverStretchIsADrinkableWaterTriggerAtTheSurface) {
         EXPECT_EQ(at.y, kLayout.waterLevel) << o["name"];
         EXPECT_TRUE(o["components"][0]["isTrigger"].get<bool>());
     });
-    EXPECT_EQ(stretches, static_cast<int>(kLayout.river.size() - 1) + 1) << "the river's stretches and the lake";
+    EXPECT_EQ(stretches, static_cast<int>(kLayout.river.size() - 1) + 1)
+        << "the river's stretches and the lake";
 }
 
 TEST(WorldSliceTest, TheZoneHasAnEntryForEveryLevelAndNoneInSurvival) {
@@ -129,7 +129,8 @@ TEST(WorldSliceTest, SpawnPointsStandOnDryGroundInsideTheBorders) {
         EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), kLayout.half() - 24);
     });
     EXPECT_GT(wild, 300);
-    for (const Json& controller : spawners["children"]) EXPECT_GT(controller["components"][0]["step"].get<int>(), 0);
+    for (const Json& controller : spawners["children"])
+        EXPECT_GT(controller["components"][0]["step"].get<int>(), 0);
 }
 
 TEST(WorldSliceTest, EachKillLevelKeepsItsPreyInsideItsZone) {
@@ -144,7 +145,8 @@ TEST(WorldSliceTest, EachKillLevelKeepsItsPreyInsideItsZone) {
         for (const Json& animal : group["children"]) {
             const Json& p = animal["transform"]["position"];
             const Vector3 at(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
-            EXPECT_LT(glm::length(at - c), zone["radiuses"][static_cast<size_t>(level)].get<float>() * 0.6f) << level;
+            EXPECT_LT(glm::length(at - c), zone["radiuses"][static_cast<size_t>(level)].get<float>() * 0.6f)
+                << level;
             EXPECT_NEAR(at.y, worldgen::GroundHeight(kLayout, at.x, at.z) + 0.1f, 0.02f) << level;
         }
     }

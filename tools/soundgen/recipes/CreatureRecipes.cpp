@@ -4,7 +4,6 @@
 #include "synth/Voice.h"
 
 #include <algorithm>
-
 #include <vector>
 
 namespace soundgen::recipes {

@@ -2,7 +2,6 @@
 #include "synth/Envelope.h"
 
 #include <algorithm>
-
 #include <cassert>
 #include <cmath>
 

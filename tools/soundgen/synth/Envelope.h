@@ -14,7 +14,7 @@ struct Breakpoint {
 
 /// A curve through breakpoints, linear between them and held flat before the first and after the last.
 class Envelope {
-  public:
+public:
     /// A constant curve.
     explicit Envelope(double value = 0.0);
     /// Breakpoints in increasing time order.
@@ -23,7 +23,7 @@ class Envelope {
     /// Value at `seconds`.
     double At(double seconds) const;
 
-  private:
+private:
     std::vector<Breakpoint> points;
 };
 

@@ -4,7 +4,6 @@
 #include "synth/Signal.h"
 
 #include <algorithm>
-
 #include <cmath>
 #include <numbers>
 

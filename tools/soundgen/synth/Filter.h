@@ -12,7 +12,7 @@ enum class FilterType {
 
 /// A biquad that can be retuned every sample without losing its state, so sweeps stay smooth.
 class Biquad {
-  public:
+public:
     /// `hz` is the corner or centre frequency; `q` the resonance (0.707 is flat for low/high pass).
     Biquad(FilterType type, double hz, double q);
 
@@ -21,7 +21,7 @@ class Biquad {
     /// Filters one sample.
     double Process(double x);
 
-  private:
+private:
     FilterType type;
     double b0 = 0.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
     double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;

@@ -10,7 +10,7 @@ namespace soundgen {
 /// A small counter-based generator (splitmix64). Unlike the standard distributions its output is fixed
 /// by the seed alone, on every compiler, so the generated sound set never changes by accident.
 class Noise {
-  public:
+public:
     /// Same seed, same sequence.
     explicit Noise(std::uint64_t seed);
 
@@ -21,7 +21,7 @@ class Noise {
     /// `count` samples of white noise, for loops that must read the same noise on every lap.
     Samples Block(std::size_t count);
 
-  private:
+private:
     std::uint64_t NextBits();
 
     std::uint64_t state;
@@ -30,13 +30,13 @@ class Noise {
 /// Slow random wander in [-1, 1]: a fresh random target every 1/`hz` seconds, reached along a cosine,
 /// so pitch jitter and flutter move smoothly rather than fizz.
 class Wander {
-  public:
+public:
     Wander(std::uint64_t seed, double hz);
 
     /// Moves one sample forward and returns the current value.
     double Next();
 
-  private:
+private:
     Noise noise;
     double step;
     double position = 0.0;

@@ -6,13 +6,13 @@ namespace soundgen {
 /// A running phase in cycles, [0, 1), advanced once per sample at a frequency that may change every
 /// sample (pitch contours, vibrato, FM).
 class Phase {
-  public:
+public:
     /// Moves one sample forward at `hz` and returns the phase before the step.
     double Advance(double hz);
     /// Phase increment of the last step, cycles per sample (what the band-limiting needs).
     double Increment() const { return increment; }
 
-  private:
+private:
     double value = 0.0;
     double increment = 0.0;
 };

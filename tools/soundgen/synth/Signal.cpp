@@ -2,7 +2,6 @@
 #include "synth/Signal.h"
 
 #include <algorithm>
-
 #include <cmath>
 #include <numbers>
 

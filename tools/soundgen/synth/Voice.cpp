@@ -14,7 +14,7 @@ constexpr double kBreathLevel = 1.6;
 
 // The larynx's buzz: a sawtooth, thickened by an octave-down buzz and a flutter when rough.
 class VoiceSource {
-  public:
+public:
     explicit VoiceSource(const VoiceSettings& voice)
         : settings(voice), pitchWander(voice.seed * 3 + 1, 9.0), flutterWander(voice.seed * 3 + 2, 6.0) {}
 
@@ -29,7 +29,7 @@ class VoiceSource {
         return (buzz + 0.7 * r * sub) * (1.0 - 0.8 * r * flutter);
     }
 
-  private:
+private:
     const VoiceSettings& settings;
     Wander pitchWander;
     Wander flutterWander;

@@ -3,9 +3,9 @@
 #include "synth/Oscillator.h"
 #include "synth/Signal.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace soundgen {

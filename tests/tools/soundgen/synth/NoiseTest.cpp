@@ -1,9 +1,9 @@
 // Tests of the seeded noise source and the smooth wander.
 #include "synth/Noise.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace soundgen {

@@ -3,9 +3,9 @@
 #include "synth/Noise.h"
 #include "synth/Periodic.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
