@@ -134,7 +134,7 @@ struct Codec<Quaternion> {
             out = EulerToQuat(e);
             return true;
         }
-        Vector4 q;
+        Vector4 q(0.0f);
         if (!j.is_array() || j.size() != 4 || !Codec<Vector4>::Read(q, j, ctx)) {
             return ctx.Fail("expected Euler angles [x, y, z]");
         }

@@ -36,7 +36,8 @@ class Component : public Lifetime {
 public:
     Component() = default;
     Component(const Component& other) : Lifetime(other) {}
-    Component& operator=(const Component&) { return *this; }
+    // Assigning keeps this component's own attachment and life: nothing to copy, self or not.
+    Component& operator=(const Component&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     ~Component() override = default;
 
     Object& object() const { return *object_; }

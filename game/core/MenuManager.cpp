@@ -89,7 +89,7 @@ void MenuManager::LoadSurvival() {
     object().world()->LoadScene("game");
 }
 
-void MenuManager::OpenGameURL(std::string /*sURL*/) {
+void MenuManager::OpenGameURL(const std::string& /*sURL*/) {
     if (URLsManager::instance) URLsManager::instance->OpenGameURL();
 }
 

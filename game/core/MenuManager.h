@@ -45,7 +45,7 @@ public:
     void LoadLevel(int levelID);
     void LoadSurvival();
     /// Opens the game's own page; the argument is not used.
-    void OpenGameURL(std::string sURL);
+    void OpenGameURL(const std::string& sURL);
     /// Resets nothing: it opens the page of more free games.
     void ResetPlayerData();
 

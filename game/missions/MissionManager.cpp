@@ -42,7 +42,7 @@ void MissionManager::Update() {
     }
 }
 
-void MissionManager::GetMission(int id, std::string animalName) {
+void MissionManager::GetMission(int id, const std::string& animalName) {
     engine::Object* holder = engine::Object::Find("GameManager");
     if (auto* owl = holder ? holder->GetComponent<PlayerController>() : nullptr)
         owl->SoundPlay("soundMissionActive");

@@ -23,7 +23,7 @@ public:
     void Update() override;
 
     /// id 1: collect 5-10 objects; id 2: defeat 1-5 of `animalName`; id 0: resets both counts.
-    void GetMission(int id, std::string animalName);
+    void GetMission(int id, const std::string& animalName);
     /// Pays and closes a side mission that has just been completed; otherwise nothing.
     void SetMission();
 

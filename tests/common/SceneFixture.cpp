@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
+#include <cmath>
+
 namespace quentest {
 
 SceneFixture::SceneFixture() {
@@ -37,7 +39,7 @@ void SceneFixture::Frames(int count, float dt) {
 }
 
 void SceneFixture::Simulate(float seconds, float dt) {
-    const int frames = static_cast<int>(seconds / dt + 0.5f);
+    const int frames = static_cast<int>(std::lround(seconds / dt));
     Frames(frames, dt);
 }
 

@@ -27,7 +27,7 @@ class LevelChainScenario : public ::testing::Test {
 protected:
     /// A player who has seen the tutorial, with the given saved progress.
     std::string ReturningPlayer(const std::string& extraKeys = "") {
-        const std::string dir = FreshDataDir();
+        std::string dir = FreshDataDir();
         std::filesystem::create_directories(dir);
         std::ofstream(dir + "/prefs.json") << R"({"tutor": 1)" << extraKeys << "}";
         return dir;

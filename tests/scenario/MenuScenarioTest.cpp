@@ -11,7 +11,7 @@ namespace {
 
 /// A data folder whose store already holds these keys (JSON object members).
 std::string StoreWith(const std::string& keys) {
-    const std::string dir = FreshDataDir();
+    std::string dir = FreshDataDir();
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/prefs.json") << "{" << keys << "}";
     return dir;

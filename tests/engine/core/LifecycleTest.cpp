@@ -69,7 +69,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndHandlesReadEmpty) {
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "a1:OnDestroy"), 1);
     Calls().clear();
     world->Step(0.016f);
-    for (const std::string& call : Calls()) EXPECT_EQ(call.rfind("a", 0), std::string::npos) << call;
+    for (const std::string& call : Calls()) EXPECT_EQ(call.rfind('a', 0), std::string::npos) << call;
 }
 
 TEST_F(LifecycleTest, DeactivatingParentDisablesSubtreeAndStopsRoutines) {

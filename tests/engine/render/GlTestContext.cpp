@@ -121,6 +121,7 @@ std::string Describe(glm::u8vec4 pixel) {
 }  // namespace engine::test
 
 // Mesa's software rasteriser keeps compiler and state caches it never frees; they are not ours.
-extern "C" const char* __lsan_default_suppressions() {
+// The sanitizer runtime looks this name up; it must be spelled as it is.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:swrast_dri.so\n";
 }

@@ -38,7 +38,7 @@ private:
 class Receiver : public engine::Behaviour {
 public:
     static void Reflect(engine::TypeBuilder<Receiver>& t);
-    void ChangeState(std::string state) { calls.push_back("ChangeState(" + state + ")"); }
+    void ChangeState(const std::string& state) { calls.push_back("ChangeState(" + state + ")"); }
     void Ping() { calls.push_back("Ping"); }
     void AddCoins(int coins) { calls.push_back("AddCoins(" + std::to_string(coins) + ")"); }
 

@@ -82,7 +82,7 @@ std::string FileBytes(const fs::path& path) {
 }
 
 fs::path FreshFolder(const std::string& leaf) {
-    const fs::path folder = fs::temp_directory_path() / ("quen_soundgen_" + std::to_string(getpid())) / leaf;
+    fs::path folder = fs::temp_directory_path() / ("quen_soundgen_" + std::to_string(getpid())) / leaf;
     fs::remove_all(folder);
     return folder;
 }
