@@ -1,4 +1,6 @@
 // quenmoor-sim: runs a scene headless and deterministically, for scenarios and demos.
+#include "apps/buildinfo/BuildInfo.h"
+
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 
@@ -15,6 +17,10 @@ int main(int argc, char** argv) {
     }
     if (help) {
         std::fputs(engine::RunnerUsage(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s\n", quenmoor::VersionLine("quenmoor-sim").c_str());
         return 0;
     }
     engine::HeadlessRunner runner(options);

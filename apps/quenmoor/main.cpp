@@ -1,4 +1,6 @@
 // quenmoor: the windowed game.
+#include "apps/buildinfo/BuildInfo.h"
+
 #include "engine/app/WindowedGame.h"
 #include "engine/app/WindowedOptions.h"
 
@@ -14,6 +16,10 @@ int main(int argc, char** argv) {
     }
     if (help) {
         std::fputs(engine::WindowedUsage(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s\n", quenmoor::VersionLine("quenmoor").c_str());
         return 0;
     }
     return engine::RunWindowedGame(options);

@@ -75,7 +75,8 @@ Json HeadlessRunner::DumpDocument(const RunReport& report) const {
 const char* RunnerUsage() {
     return "usage: quenmoor-sim [options]\n"
            "  --scene NAME        scene to load (default game)\n"
-           "  --assets DIR        asset folder (default: the source tree's assets/)\n"
+           "  --assets DIR        asset folder (default: share/quenmoor beside the program's bin/,\n"
+           "                      else the source tree's assets/)\n"
            "  --data-dir DIR      folder of prefs.json (default: store kept in memory)\n"
            "  --seed N            random seed (default 1)\n"
            "  --dt SECONDS        unscaled seconds per frame (default 1/60)\n"
@@ -86,6 +87,7 @@ const char* RunnerUsage() {
            "  --development       behave as a development build\n"
            "  --release           behave as a release build\n"
            "  --size WxH          screen size in pixels (default 1280x720)\n"
+           "  --version           print the version and exit\n"
            "  --help              this text\n";
 }
 
@@ -114,6 +116,9 @@ bool ParseRunnerOptions(int argc, char** argv, RunnerOptions& out, std::string& 
         double number = 0;
         if (arg == "--help" || arg == "-h") {
             help = true;
+            return true;
+        } else if (arg == "--version") {
+            out.version = true;
             return true;
         } else if (arg == "--scene") {
             const char* v = value("--scene");

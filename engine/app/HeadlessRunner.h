@@ -30,6 +30,8 @@ struct RunnerOptions {
     int developmentBuild = -1;
     int screenWidth = 1280;
     int screenHeight = 720;
+    /// --version: print the version line and exit.
+    bool version = false;
 };
 
 /// The result of a run: what `--dump` writes.
@@ -58,7 +60,8 @@ private:
     std::unique_ptr<World> world_;
 };
 
-/// Parses the command line of quenmoor-sim; false with `error` (or `help` set for --help).
+/// Parses the command line of quenmoor-sim; false with `error` (or `help` set for --help; --version
+/// sets `out.version`).
 bool ParseRunnerOptions(int argc, char** argv, RunnerOptions& out, std::string& error, bool& help);
 const char* RunnerUsage();
 

@@ -9,7 +9,8 @@ namespace engine {
 const char* WindowedUsage() {
     return "usage: quenmoor [options]\n"
            "  --scene NAME        scene to start in (default: menu, or game until the menu exists)\n"
-           "  --assets DIR        asset folder (default: the source tree's assets/)\n"
+           "  --assets DIR        asset folder (default: share/quenmoor beside the program's bin/,\n"
+           "                      else the source tree's assets/)\n"
            "  --data-dir DIR      folder of prefs.json and settings.json (default ~/.local/share/quenmoor)\n"
            "  --seed N            random seed (default 1)\n"
            "  --size WxH          window size in pixels (default 1280x720)\n"
@@ -18,6 +19,7 @@ const char* WindowedUsage() {
            "  --frames N          run N frames of exactly 1/60 s, then exit\n"
            "  --screenshot FILE   write the last frame as a PNG (60 frames unless --frames says)\n"
            "  --dump FILE         at exit, write preferences, log lines and dumped fields as JSON\n"
+           "  --version           print the version and exit\n"
            "  --help              this text\n"
            "controls: mouse or touch on the on-screen controls, WASD or arrows to steer, Q/E to climb and\n"
            "dive, Shift to run, Space to jump, a gamepad likewise; F10 or Esc for settings, F11 fullscreen\n";
@@ -58,6 +60,9 @@ bool ParseWindowedOptions(int argc, char** argv, WindowedOptions& out, std::stri
         int64_t number = 0;
         if (arg == "--help" || arg == "-h") {
             help = true;
+            return true;
+        } else if (arg == "--version") {
+            out.version = true;
             return true;
         } else if (arg == "--scene") {
             if (!value(out.scene)) return false;

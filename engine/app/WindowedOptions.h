@@ -9,7 +9,7 @@ namespace engine {
 struct WindowedOptions {
     /// Scene to start in; empty: "menu" when it exists, else "game", else "demo".
     std::string scene;
-    /// Asset folder; empty: the source tree's assets/.
+    /// Asset folder; empty: Assets' default (the installed share/quenmoor, else the source tree's).
     std::string assetsDir;
     /// Folder of prefs.json and settings.json; empty: $XDG_DATA_HOME/quenmoor (or ~/.local/share/quenmoor).
     std::string dataDir;
@@ -25,10 +25,12 @@ struct WindowedOptions {
     int64_t frames = 0;
     /// Write the runner's dump document here at exit (for comparing with quenmoor-sim).
     std::string dumpFile;
+    /// --version: print the version line and exit.
+    bool version = false;
 };
 
-/// Parses the options; false with `error` (or `help` set for --help). --screenshot without --frames
-/// renders 60 frames.
+/// Parses the options; false with `error` (or `help` set for --help; --version sets `out.version`).
+/// --screenshot without --frames renders 60 frames.
 bool ParseWindowedOptions(int argc, char** argv, WindowedOptions& out, std::string& error, bool& help);
 const char* WindowedUsage();
 /// The data folder: the option's, else the user's data home.

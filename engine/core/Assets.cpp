@@ -1,14 +1,29 @@
 // Asset folder and file reading.
 #include "engine/core/Assets.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace engine {
 namespace {
 
+/// An installed game keeps its data at a fixed place relative to its program (share/quenmoor beside
+/// bin/), so a prefix can be moved or chosen at install time; a build tree has no such folder and
+/// uses the source tree's.
+std::string DefaultRoot() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed =
+            (program.parent_path() / QUEN_INSTALLED_ASSETS_FROM_PROGRAM).lexically_normal();
+        if (std::filesystem::is_regular_file(installed / "project.json", error)) return installed.string();
+    }
+    return QUEN_ASSETS_DIR;
+}
+
 std::string& RootStorage() {
-    static std::string root = QUEN_ASSETS_DIR;
+    static std::string root = DefaultRoot();
     return root;
 }
 

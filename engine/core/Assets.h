@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// The asset folder (assets/ of the source tree by default; the runners' --assets option moves it).
+/// The asset folder: by default share/quenmoor beside the program's bin/ folder when the game is
+/// installed, else assets/ of the source tree; the runners' --assets option moves it.
 class Assets {
 public:
     static void SetRoot(const std::string& root);

@@ -48,11 +48,7 @@ void AdSdk::SetSdkKey(std::string key) {
 }
 
 void AdSdk::Initialise() {
-    if (sdkKey.empty()) {
-        Log::Warning(
-            "Ad SDK: no SDK key was given (settings.json \"ads.sdkKey\" or QUENMOOR_ADS_KEY); ads stay off");
-        return;
-    }
+    if (sdkKey.empty()) return;
     Queue(0, [this] {
         sdkInitialised = true;
         initialised.Invoke(AdSdkConfiguration{});

@@ -47,8 +47,9 @@ public:
     // ---- start-up
     /// Hands over the SDK key; the local SDK only checks that one was given, and never logs it.
     void SetSdkKey(std::string key);
-    /// Answers with `initialised` in a later frame, once per call. Without a key it writes one
-    /// warning and never becomes initialised, so every load fails.
+    /// Answers with `initialised` in a later frame, once per call. Without a key it never becomes
+    /// initialised, so every load fails; that is no fault (Platform::Configure has said that
+    /// advertising is off), so it writes nothing.
     void Initialise();
     bool IsInitialised() const { return sdkInitialised; }
 

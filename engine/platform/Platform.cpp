@@ -66,6 +66,12 @@ bool Platform::Configure(PlatformHost host, const std::string& dataDir, const Pl
     state.ads.showsFail = layered.adShowsFail.value_or(false);
     state.ads.sdkKey = layered.adSdkKey.value_or(std::string());
     state.links = MakeLinks(host);
+    // A desktop player who configured nothing has simply no advertising: say so once, calmly.
+    if (state.ads.sdkKey.empty()) {
+        Log::Info(std::string(
+                      "Advertising is off (no SDK key configured; set \"ads.sdkKey\" in settings.json or ") +
+                  sdkKeyVariable + " to turn it on)");
+    }
     return ok;
 }
 

@@ -26,7 +26,8 @@ public:
     /// Call after Project::Load. Layers, each over the one before: assets/project.json's app
     /// identifier and development flag, `<dataDir>/settings.json` when there is one, the environment
     /// variable QUENMOOR_ADS_KEY for the SDK key, then the runner's `options`. A malformed settings
-    /// file is one error line and is ignored as a whole; the result is then false.
+    /// file is one error line and is ignored as a whole; the result is then false. Without an SDK key
+    /// advertising is off, which is one information line (no warning): nothing is wrong.
     static bool Configure(PlatformHost host, const std::string& dataDir,
                           const PlatformOverrides& options = {});
 

@@ -87,5 +87,15 @@ TEST(RunnerOptionsTest, RejectsBadValues) {
     }
 }
 
+TEST(RunnerOptionsTest, VersionAnswersWithoutReadingFurther) {
+    RunnerOptions options;
+    std::string error;
+    bool help = false;
+    char* argv[] = {const_cast<char*>("sim"), const_cast<char*>("--version"), const_cast<char*>("--what")};
+    EXPECT_TRUE(ParseRunnerOptions(3, argv, options, error, help)) << error;
+    EXPECT_TRUE(options.version);
+    EXPECT_FALSE(help);
+}
+
 }  // namespace
 }  // namespace quentest

@@ -78,5 +78,14 @@ TEST(WindowedOptionsTest, BadOptionsSayWhat) {
     EXPECT_TRUE(help);
 }
 
+TEST(WindowedOptionsTest, VersionAnswersWithoutReadingFurther) {
+    WindowedOptions o;
+    std::string error;
+    bool help = false;
+    EXPECT_TRUE(Parse({"--version", "--fly"}, o, error, help)) << error;
+    EXPECT_TRUE(o.version);
+    EXPECT_FALSE(help);
+}
+
 }  // namespace
 }  // namespace quentest

@@ -154,11 +154,11 @@ TEST_F(AdSdkTest, InitialiseAnswersInALaterFrame) {
     EXPECT_TRUE(sdk->IsInitialised());
 }
 
-TEST_F(AdSdkTest, WithoutAKeyTheSdkWarnsOnceAndEveryLoadFails) {
+TEST_F(AdSdkTest, WithoutAKeyTheSdkStaysOffQuietlyAndEveryLoadFails) {
     sdk->Initialise();
     Frames(2);
     EXPECT_TRUE(events->Take().empty());
-    EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(Log::Lines().empty());
     for (const Kind& kind : kinds) {
         LoadAd(kind);
         Frames(1);

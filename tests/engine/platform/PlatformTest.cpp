@@ -75,6 +75,20 @@ TEST_F(PlatformTest, EnvironmentKeyWinsOverTheFileAndNeitherIsLogged) {
     EXPECT_FALSE(AnyLineHolds(secretKey));
 }
 
+TEST_F(PlatformTest, AdvertisingOffIsOneInformationLineAndAKeySilencesIt) {
+    for (const PlatformHost host : {PlatformHost::Headless, PlatformHost::Windowed}) {
+        Log::Clear();
+        ASSERT_TRUE(Platform::Configure(host, data.path().string()));
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_EQ(Log::Lines()[0].level, LogLevel::Info);
+        EXPECT_TRUE(AnyLineHolds("Advertising is off"));
+    }
+    Log::Clear();
+    setenv("QUENMOOR_ADS_KEY", secretKey, 1);
+    ASSERT_TRUE(Platform::Configure(PlatformHost::Windowed, data.path().string()));
+    EXPECT_TRUE(Log::Lines().empty());
+}
+
 TEST_F(PlatformTest, MalformedSettingsAreIgnoredWholeWithOneErrorLine) {
     const std::string file =
         data.Write("settings.json", R"({"appIdentifier": "com.half", "developmentBuild": 3})");
