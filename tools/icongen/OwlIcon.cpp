@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 
 namespace icongen {
 namespace {
@@ -35,42 +34,61 @@ constexpr Colour skyTop = Hex(0x1c2a4a);
 constexpr Colour skyBottom = Hex(0x35507a);
 constexpr Colour moon = Hex(0xe9e4c8);
 
-using Inside = std::function<bool(float x, float y)>;
+enum class Form { Ellipse, Triangle, Stroke };
 
+/// One filled shape: an ellipse (centre, radii), a triangle (three corners, either winding) or a
+/// stroke (a segment with round ends: both ends, then the width across), its numbers in `p`.
 struct Shape {
-    Inside inside;
+    Form form;
+    std::array<float, 6> p;
     Colour colour;
 };
 
-Inside Ellipse(float cx, float cy, float rx, float ry) {
-    return [=](float x, float y) {
-        const float dx = (x - cx) / rx, dy = (y - cy) / ry;
-        return dx * dx + dy * dy <= 1.0f;
-    };
+Shape Ellipse(float cx, float cy, float rx, float ry, Colour colour) {
+    return {Form::Ellipse, {cx, cy, rx, ry, 0, 0}, colour};
 }
 
-Inside Circle(float cx, float cy, float r) {
-    return Ellipse(cx, cy, r, r);
+Shape Circle(float cx, float cy, float r, Colour colour) {
+    return Ellipse(cx, cy, r, r, colour);
 }
 
-/// A triangle, by the sign of the three edge functions (either winding).
-Inside Triangle(float ax, float ay, float bx, float by, float cx, float cy) {
-    return [=](float x, float y) {
-        const float e0 = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
-        const float e1 = (cx - bx) * (y - by) - (cy - by) * (x - bx);
-        const float e2 = (ax - cx) * (y - cy) - (ay - cy) * (x - cx);
-        return (e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0);
-    };
+Shape Triangle(float ax, float ay, float bx, float by, float cx, float cy, Colour colour) {
+    return {Form::Triangle, {ax, ay, bx, by, cx, cy}, colour};
 }
 
-/// A segment with round ends, `width` across.
-Inside Stroke(float ax, float ay, float bx, float by, float width) {
-    return [=](float x, float y) {
-        const float vx = bx - ax, vy = by - ay;
-        const float t = std::clamp(((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
-        const float dx = x - (ax + t * vx), dy = y - (ay + t * vy);
-        return dx * dx + dy * dy <= width * width / 4.0f;
-    };
+Shape Stroke(float ax, float ay, float bx, float by, float width, Colour colour) {
+    return {Form::Stroke, {ax, ay, bx, by, width, 0}, colour};
+}
+
+/// The same shape on the other side of the icon's middle line.
+Shape Mirrored(Shape shape) {
+    shape.p[0] = 1.0f - shape.p[0];
+    if (shape.form != Form::Ellipse) shape.p[2] = 1.0f - shape.p[2];
+    if (shape.form == Form::Triangle) shape.p[4] = 1.0f - shape.p[4];
+    return shape;
+}
+
+bool Inside(const Shape& shape, float x, float y) {
+    const std::array<float, 6>& p = shape.p;
+    switch (shape.form) {
+        case Form::Ellipse: {
+            const float dx = (x - p[0]) / p[2], dy = (y - p[1]) / p[3];
+            return dx * dx + dy * dy <= 1.0f;
+        }
+        case Form::Triangle: {
+            const float e0 = (p[2] - p[0]) * (y - p[1]) - (p[3] - p[1]) * (x - p[0]);
+            const float e1 = (p[4] - p[2]) * (y - p[3]) - (p[5] - p[3]) * (x - p[2]);
+            const float e2 = (p[0] - p[4]) * (y - p[5]) - (p[1] - p[5]) * (x - p[4]);
+            return (e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0);
+        }
+        case Form::Stroke: {
+            const float vx = p[2] - p[0], vy = p[3] - p[1];
+            const float t = std::clamp(((x - p[0]) * vx + (y - p[1]) * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
+            const float dx = x - (p[0] + t * vx), dy = y - (p[1] + t * vy);
+            return dx * dx + dy * dy <= p[4] * p[4] / 4.0f;
+        }
+    }
+    return false;
 }
 
 /// The tile the icon sits on: a square with rounded corners, inset a little as icon themes expect.
@@ -81,39 +99,33 @@ bool InTile(float x, float y) {
     return qx * qx + qy * qy <= radius * radius;
 }
 
-/// Everything on the tile, back to front; the right half mirrors the left.
+/// Everything on the tile, back to front; most of the owl is drawn on the left and mirrored.
 const std::vector<Shape>& Shapes() {
     static const std::vector<Shape> shapes = [] {
         std::vector<Shape> s;
-        const auto mirrored = [&s](const std::function<Inside(float side)>& make, Colour colour) {
-            s.push_back({make(-1.0f), colour});
-            s.push_back({make(1.0f), colour});
+        const auto pair = [&s](const Shape& left) {
+            s.push_back(left);
+            s.push_back(Mirrored(left));
         };
-        s.push_back({Circle(0.5f, 0.4f, 0.36f), moon});
-        s.push_back({Stroke(0.04f, 0.9f, 0.96f, 0.86f, 0.07f), branch});
-        mirrored([](float side) { return Ellipse(0.5f + side * 0.2f, 0.66f, 0.1f, 0.2f); }, dark);
-        s.push_back({Ellipse(0.5f, 0.66f, 0.24f, 0.25f), body});
-        s.push_back({Ellipse(0.5f, 0.71f, 0.15f, 0.17f), belly});
+        s.push_back(Circle(0.5f, 0.4f, 0.36f, moon));
+        s.push_back(Stroke(0.04f, 0.9f, 0.96f, 0.86f, 0.07f, branch));
+        pair(Ellipse(0.3f, 0.66f, 0.1f, 0.2f, dark));
+        s.push_back(Ellipse(0.5f, 0.66f, 0.24f, 0.25f, body));
+        s.push_back(Ellipse(0.5f, 0.71f, 0.15f, 0.17f, belly));
         for (const float x : {0.44f, 0.5f, 0.56f})
-            s.push_back({Triangle(x - 0.025f, 0.66f, x + 0.025f, 0.66f, x, 0.7f), spots});
+            s.push_back(Triangle(x - 0.025f, 0.66f, x + 0.025f, 0.66f, x, 0.7f, spots));
         for (const float x : {0.47f, 0.53f})
-            s.push_back({Triangle(x - 0.025f, 0.74f, x + 0.025f, 0.74f, x, 0.78f), spots});
-        mirrored([](float side) { return Ellipse(0.5f + side * 0.07f, 0.89f, 0.045f, 0.03f); }, feet);
-        mirrored(
-            [](float side) {
-                return Triangle(0.5f + side * 0.13f, 0.27f, 0.5f + side * 0.25f, 0.3f, 0.5f + side * 0.27f,
-                                0.1f);
-            },
-            dark);
-        s.push_back({Ellipse(0.5f, 0.38f, 0.27f, 0.21f), head});
-        mirrored([](float side) { return Circle(0.5f + side * 0.11f, 0.39f, 0.12f); }, face);
-        mirrored(
-            [](float side) { return Stroke(0.5f + side * 0.02f, 0.3f, 0.5f + side * 0.21f, 0.25f, 0.05f); },
-            dark);
-        mirrored([](float side) { return Circle(0.5f + side * 0.11f, 0.39f, 0.08f); }, eye);
-        mirrored([](float side) { return Circle(0.5f + side * 0.11f, 0.395f, 0.045f); }, pupil);
-        mirrored([](float side) { return Circle(0.5f + side * 0.11f + 0.018f, 0.375f, 0.015f); }, glint);
-        s.push_back({Triangle(0.455f, 0.45f, 0.545f, 0.45f, 0.5f, 0.56f), beak});
+            s.push_back(Triangle(x - 0.025f, 0.74f, x + 0.025f, 0.74f, x, 0.78f, spots));
+        pair(Ellipse(0.43f, 0.89f, 0.045f, 0.03f, feet));
+        pair(Triangle(0.37f, 0.27f, 0.25f, 0.3f, 0.23f, 0.1f, dark));
+        s.push_back(Ellipse(0.5f, 0.38f, 0.27f, 0.21f, head));
+        pair(Circle(0.39f, 0.39f, 0.12f, face));
+        pair(Stroke(0.48f, 0.3f, 0.29f, 0.25f, 0.05f, dark));
+        pair(Circle(0.39f, 0.39f, 0.08f, eye));
+        pair(Circle(0.39f, 0.395f, 0.045f, pupil));
+        // Both glints sit right of their pupil: the light comes from one side.
+        for (const float x : {0.408f, 0.628f}) s.push_back(Circle(x, 0.375f, 0.015f, glint));
+        s.push_back(Triangle(0.455f, 0.45f, 0.545f, 0.45f, 0.5f, 0.56f, beak));
         return s;
     }();
     return shapes;
@@ -124,7 +136,7 @@ Colour Sample(float x, float y) {
     Colour c{skyTop.r + (skyBottom.r - skyTop.r) * y, skyTop.g + (skyBottom.g - skyTop.g) * y,
              skyTop.b + (skyBottom.b - skyTop.b) * y, 1.0f};
     for (const Shape& shape : Shapes()) {
-        if (shape.inside(x, y)) c = shape.colour;
+        if (Inside(shape, x, y)) c = shape.colour;
     }
     return c;
 }
