@@ -68,6 +68,18 @@ FillSettings FillOf(const UiImage& image) {
     return fill;
 }
 
+/// The texture area of a run-time sprite's rectangle. The rectangle counts rows from the texture's
+/// bottom and the renderer from its top; a mirrored placement swaps the rows as for named sprites.
+glm::vec4 RectUv(const RuntimeSprite& sprite, bool mirrored) {
+    const glm::vec2 size(static_cast<float>(sprite.texture->width),
+                         static_cast<float>(sprite.texture->height));
+    const glm::vec2 low = glm::vec2(sprite.rectPosition) / size;
+    const glm::vec2 high = glm::vec2(sprite.rectPosition + sprite.rectSize) / size;
+    const float top = 1.0f - high.y;
+    const float bottom = 1.0f - low.y;
+    return mirrored ? glm::vec4(low.x, bottom, high.x, top) : glm::vec4(low.x, top, high.x, bottom);
+}
+
 TextStyle StyleOf(const UiText& text, float pixelScale) {
     const int anchor = std::clamp(static_cast<int>(text.alignment), 0, 8);
     TextStyle style;
@@ -135,7 +147,11 @@ void CanvasPainter::PaintImage(const UiDrawItem& item, const glm::vec4& colour, 
     quad.rotation = placed.rotation;
     if (placed.mirrored) quad.uv = {0.0f, 1.0f, 1.0f, 0.0f};
     float border = 0.0f;
-    if (!image.sprite.empty()) {
+    if (const RuntimeSprite* made = image.runtimeSprite.get();
+        made && made->texture && made->texture->width > 0 && made->texture->height > 0) {
+        quad.texture = &sprites_.Get(*made);
+        quad.uv = RectUv(*made, placed.mirrored);
+    } else if (!image.sprite.empty()) {
         quad.texture = &sprites_.Get(image.sprite);
         border = sprites_.SliceBorder(image.sprite);
     }

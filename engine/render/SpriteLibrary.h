@@ -3,9 +3,11 @@
 
 #include "engine/render/SpriteGenerator.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/RuntimeSprite.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,9 @@ public:
     const Texture& Get(std::string_view name);
     /// The nine-slice border in texels: procedural sprites say theirs; PNGs have none.
     float SliceBorder(std::string_view name);
+    /// The texture of a sprite made at run time, uploaded on first use and dropped once the game lets
+    /// go of the picture.
+    const Texture& Get(const RuntimeSprite& sprite);
 
 private:
     struct Picture {
@@ -31,6 +36,11 @@ private:
 
     SpriteSet generated_;
     std::map<std::string, Picture, std::less<>> pictures_;
+    struct Uploaded {
+        std::weak_ptr<const RgbTexture> source;
+        Texture texture;
+    };
+    std::map<const RgbTexture*, Uploaded> uploaded_;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RuntimeSprite.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -23,6 +25,8 @@ public:
 
     /// Sprite name (file stem under assets/sprites/); empty draws a plain rectangle of the colour.
     std::string sprite;
+    /// A sprite made at run time (not saved in scenes); when set it is shown instead of `sprite`.
+    std::shared_ptr<const RuntimeSprite> runtimeSprite;
     ImageType imageType = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     /// Where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
