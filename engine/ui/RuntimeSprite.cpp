@@ -11,8 +11,10 @@ RgbTexture::RgbTexture(int w, int h)
     : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3, 0) {}
 
 void RgbTexture::LoadRgba(int pictureWidth, int pictureHeight, const std::vector<std::uint8_t>& rgba) {
-    const std::size_t count = static_cast<std::size_t>(pictureWidth) * static_cast<std::size_t>(pictureHeight);
-    assert(pictureWidth > 0 && pictureHeight > 0 && rgba.size() == count * 4 && "RGBA picture of the wrong size");
+    const std::size_t count =
+        static_cast<std::size_t>(pictureWidth) * static_cast<std::size_t>(pictureHeight);
+    assert(pictureWidth > 0 && pictureHeight > 0 && rgba.size() == count * 4 &&
+           "RGBA picture of the wrong size");
     width = pictureWidth;
     height = pictureHeight;
     pixels.resize(count * 3);

@@ -109,7 +109,8 @@ engine::Routine CrossPromoBanner::ShowBanner() {
     if (tempBase.empty()) co_return;
 
     // A copy: another routine of this banner may replace the list while the picture downloads.
-    const CrossGame chosen = tempBase[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(tempBase.size())))];
+    const CrossGame chosen =
+        tempBase[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(tempBase.size())))];
     if (!MayFetch(chosen.img)) co_return;
     const engine::HttpResult picture = co_await engine::Platform::Http().GetPicture(chosen.img);
     if (!picture.success || !FitsPicture(picture.picture)) {
@@ -134,8 +135,9 @@ void CrossPromoBanner::BtnBanner() {
 void CrossPromoBanner::Init(std::string _txtFile) {
     CrossPromoList list = ParseCrossPromoList(_txtFile);
     if (list.skippedLines > 0) {
-        Note(engine::LogLevel::Warning, std::to_string(list.skippedLines) +
-                                            " lines of the app list skipped (no picture or no valid package)");
+        Note(engine::LogLevel::Warning,
+             std::to_string(list.skippedLines) +
+                 " lines of the app list skipped (no picture or no valid package)");
     }
     tempBase = std::move(list.games);
     RemoveThis();
@@ -173,7 +175,8 @@ void CrossPromoBanner::Reflect(engine::TypeBuilder<CrossPromoBanner>& t) {
     t.Field("showOnStart", &CrossPromoBanner::showOnStart).Field("onceShow", &CrossPromoBanner::onceShow);
     t.Field("delay", &CrossPromoBanner::delay).Field("removeThisApp", &CrossPromoBanner::removeThisApp);
     t.Field("bannerServerURL", &CrossPromoBanner::bannerServerURL);
-    t.Field("uiBannerImg", &CrossPromoBanner::uiBannerImg).Field("bannerAppURL", &CrossPromoBanner::bannerAppURL);
+    t.Field("uiBannerImg", &CrossPromoBanner::uiBannerImg)
+        .Field("bannerAppURL", &CrossPromoBanner::bannerAppURL);
     t.Method("Show", &CrossPromoBanner::Show).Method("ShowBanner", &CrossPromoBanner::ShowBanner);
     t.Method("BtnBanner", &CrossPromoBanner::BtnBanner).Method("RemoveThis", &CrossPromoBanner::RemoveThis);
 }
