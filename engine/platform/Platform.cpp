@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -16,6 +17,7 @@ constexpr const char* sdkKeyVariable = "QUENMOOR_ADS_KEY";
 struct PlatformState {
     PlatformHost host = PlatformHost::Headless;
     AdSettings ads;
+    std::optional<std::string> promoListURL;
     std::unique_ptr<LinkOpener> links;
 };
 
@@ -65,6 +67,7 @@ bool Platform::Configure(PlatformHost host, const std::string& dataDir, const Pl
     state.ads.loadsFail = layered.adLoadsFail.value_or(false);
     state.ads.showsFail = layered.adShowsFail.value_or(false);
     state.ads.sdkKey = layered.adSdkKey.value_or(std::string());
+    state.promoListURL = layered.promoListURL;
     state.links = MakeLinks(host);
     // A desktop player who configured nothing has simply no advertising: say so once, calmly.
     if (state.ads.sdkKey.empty()) {
@@ -87,6 +90,9 @@ bool Platform::IsDevelopmentBuild() {
 const AdSettings& Platform::Ads() {
     return State().ads;
 }
+const std::optional<std::string>& Platform::PromoListURL() {
+    return State().promoListURL;
+}
 
 LinkOpener& Platform::Links() {
     PlatformState& state = State();
@@ -107,6 +113,7 @@ void Platform::Reset() {
     PlatformState& state = State();
     state.host = PlatformHost::Headless;
     state.ads = AdSettings{};
+    state.promoListURL.reset();
     state.links = MakeLinks(state.host);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/LinkOpener.h"
 #include "engine/platform/PlatformSettings.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,9 @@ public:
     static bool IsDevelopmentBuild();
     /// Failure injection and the SDK key for the advertising SDK.
     static const AdSettings& Ads();
+    /// The address format of the promoted-app list from the settings, or nothing when they name
+    /// none (the scene's own address then holds).
+    static const std::optional<std::string>& PromoListURL();
 
     /// The link opener: real for a windowed host, record-only otherwise; it logs to engine::Log.
     static LinkOpener& Links();
@@ -47,7 +51,8 @@ public:
     /// The HTTP client shared by the whole process; `co_await` its operations (HttpAwait.h).
     static HttpClient& Http();
 
-    /// Forgets the configuration: headless host, default ad settings, a fresh link recorder. Tests.
+    /// Forgets the configuration: headless host, default ad and promo settings, a fresh link recorder.
+    /// Tests.
     static void Reset();
 };
 

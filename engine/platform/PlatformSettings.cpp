@@ -48,6 +48,7 @@ void PlatformOverrides::MergeFrom(const PlatformOverrides& later) {
     Take(adLoadsFail, later.adLoadsFail);
     Take(adShowsFail, later.adShowsFail);
     Take(adSdkKey, later.adSdkKey);
+    Take(promoListURL, later.promoListURL);
 }
 
 bool ReadSettingsFile(const std::string& path, PlatformOverrides& out, std::string& error) {
@@ -78,6 +79,14 @@ bool ReadSettingsFile(const std::string& path, PlatformOverrides& out, std::stri
             !ReadText(ads, "sdkKey", adsWhere, read.adSdkKey, error)) {
             return false;
         }
+    }
+    if (doc.contains("promo")) {
+        const json& promo = doc["promo"];
+        if (!promo.is_object()) {
+            error = where + "promo: expected an object";
+            return false;
+        }
+        if (!ReadText(promo, "listURL", where + "promo.", read.promoListURL, error)) return false;
     }
     out = std::move(read);
     return true;

@@ -25,15 +25,18 @@ struct PlatformOverrides {
     /// From the settings file or the environment only: a runner must not take it on its command
     /// line, where other users of the machine can read it.
     std::optional<std::string> adSdkKey;
+    /// The address format of the publisher's list of promoted apps, in place of the scene's; an
+    /// empty text turns the cross-promotion off (offline play, test machines).
+    std::optional<std::string> promoListURL;
 
     /// Takes every value that `later` sets.
     void MergeFrom(const PlatformOverrides& later);
 };
 
 /// Reads a settings file: {"appIdentifier": text, "developmentBuild": bool, "ads": {"loadsFail":
-/// bool, "showsFail": bool, "sdkKey": text}}; other keys belong to other services and are skipped.
-/// A missing file gives no values. A malformed one gives nothing, and `error` names the file and the
-/// key (never a value, so the key cannot leak).
+/// bool, "showsFail": bool, "sdkKey": text}, "promo": {"listURL": text}}; other keys belong to other services
+/// and are skipped. A missing file gives no values. A malformed one gives nothing, and `error` names the file
+/// and the key (never a value, so the key cannot leak).
 bool ReadSettingsFile(const std::string& path, PlatformOverrides& out, std::string& error);
 
 }  // namespace engine

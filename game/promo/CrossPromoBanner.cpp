@@ -97,7 +97,10 @@ void CrossPromoBanner::Show() {
 
 engine::Routine CrossPromoBanner::ShowBanner() {
     co_await engine::WaitForSeconds{delay > 0.0f ? delay : kShortestDelay};
-    const std::string address = ListAddress();
+    const std::string format = engine::Platform::PromoListURL().value_or(bannerServerURL);
+    // The settings may turn the cross-promotion off.
+    if (format.empty()) co_return;
+    const std::string address = FormatListAddress(format, GetCompanyName(), kPlatformWord);
     if (!MayFetch(address)) co_return;
     const engine::HttpResult list = co_await engine::Platform::Http().GetText(address);
     if (!list.success) {
@@ -161,10 +164,6 @@ std::string CrossPromoBanner::GetCompanyName() const {
 
 engine::Canvas* CrossPromoBanner::CanvasBanner() const {
     return GetComponentInParent<engine::Canvas>();
-}
-
-std::string CrossPromoBanner::ListAddress() const {
-    return FormatListAddress(bannerServerURL, GetCompanyName(), kPlatformWord);
 }
 
 void CrossPromoBanner::SetShown(bool shown) const {

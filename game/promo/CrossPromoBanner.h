@@ -62,7 +62,8 @@ public:
     float delay = 0.0f;
     /// Drop the running app from the list.
     bool removeThisApp = true;
-    /// Address of the list: "{0}" becomes the publisher's short name, "{1}" the platform word.
+    /// Address of the list: "{0}" becomes the publisher's short name, "{1}" the platform word. The
+    /// settings' "promo.listURL" takes its place when set.
     std::string bannerServerURL = "https://promo.brackenholt.example/{0}/{1}/apps.txt";
     /// The image that shows the picture.
     engine::Handle<engine::UiImage> uiBannerImg;
@@ -73,7 +74,6 @@ public:
     std::vector<CrossGame> tempBase;
 
 private:
-    std::string ListAddress() const;
     void SetShown(bool shown) const;
 };
 

@@ -18,7 +18,8 @@ TEST(PlatformSettingsTest, ReadsEveryKnownKeyAndSkipsOthers) {
         "appIdentifier": "com.brackenholt.test",
         "developmentBuild": false,
         "audio": {"volume": 0.5},
-        "ads": {"loadsFail": true, "showsFail": false, "sdkKey": "k-123"}
+        "ads": {"loadsFail": true, "showsFail": false, "sdkKey": "k-123"},
+        "promo": {"listURL": "http://127.0.0.1:8000/{0}/{1}.txt"}
     })");
     PlatformOverrides read;
     std::string error;
@@ -28,6 +29,7 @@ TEST(PlatformSettingsTest, ReadsEveryKnownKeyAndSkipsOthers) {
     EXPECT_EQ(read.adLoadsFail, true);
     EXPECT_EQ(read.adShowsFail, false);
     EXPECT_EQ(read.adSdkKey, "k-123");
+    EXPECT_EQ(read.promoListURL, "http://127.0.0.1:8000/{0}/{1}.txt");
 }
 
 TEST(PlatformSettingsTest, MissingFileAndMissingKeysSetNothing) {
@@ -38,7 +40,7 @@ TEST(PlatformSettingsTest, MissingFileAndMissingKeysSetNothing) {
         std::string error;
         EXPECT_TRUE(ReadSettingsFile(file, read, error)) << error;
         EXPECT_FALSE(read.appIdentifier || read.developmentBuild || read.adLoadsFail || read.adShowsFail ||
-                     read.adSdkKey)
+                     read.adSdkKey || read.promoListURL)
             << file;
     }
 }
@@ -56,6 +58,8 @@ TEST(PlatformSettingsTest, MalformedFileNamesFileAndKeyButNeverTheValue) {
         {R"({"ads": {"loadsFail": 1}})", "ads.loadsFail"},
         {R"({"ads": {"showsFail": null}})", "ads.showsFail"},
         {R"({"ads": {"sdkKey": ["secret-part"]}})", "ads.sdkKey"},
+        {R"({"promo": "http://127.0.0.1/"})", "promo"},
+        {R"({"promo": {"listURL": 80}})", "promo.listURL"},
     };
     TempFolder folder;
     for (const auto& [text, key] : cases) {

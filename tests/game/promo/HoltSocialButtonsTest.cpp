@@ -1,10 +1,10 @@
 // The privacy lookup by account, the share links' exact text and the links bound to the buttons.
-#include "game/promo/HoltSocialButtons.h"
 #include "tests/game/GameFixture.h"
 
 #include "engine/core/Project.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "game/promo/HoltSocialButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,12 @@ protected:
         EXPECT_TRUE(Load(R"({"objects": [
             {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
             {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-                {"name": "Privacy", "components": [)" + button(-200) + R"(]},
-                {"name": "Facebook", "components": [)" + button(0) + R"(]},
-                {"name": "Vk", "components": [)" + button(200) + R"(]}]},
+                {"name": "Privacy", "components": [)" +
+                         button(-200) + R"(]},
+                {"name": "Facebook", "components": [)" +
+                         button(0) + R"(]},
+                {"name": "Vk", "components": [)" +
+                         button(200) + R"(]}]},
             {"name": "Social", "components": [{"type": "HoltSocialButtons",
                 "privacyButton": {"ref": "Canvas/Privacy", "component": "Button"},
                 "facebookButton": {"ref": "Canvas/Facebook", "component": "Button"},
@@ -78,9 +81,10 @@ TEST_F(HoltSocialButtonsTest, AnUnknownAccountWarnsOnceAndLeavesThePrivacyButton
     Build("org.someoneelse.game");
     EXPECT_EQ(CountLogged(kUnknownAccount), 1);
     EXPECT_EQ(LinkOf("Canvas/Privacy"), "");
-    EXPECT_EQ(LinkOf("Canvas/Facebook"),
-              "https://m.facebook.com/sharer.php?u=https%3A%2F%2Fplay.google.com%2Fstore%2Fapps%2Fdetails%3Fid%3D"
-              "org.someoneelse.game");
+    EXPECT_EQ(
+        LinkOf("Canvas/Facebook"),
+        "https://m.facebook.com/sharer.php?u=https%3A%2F%2Fplay.google.com%2Fstore%2Fapps%2Fdetails%3Fid%3D"
+        "org.someoneelse.game");
     EXPECT_NE(LinkOf("Canvas/Vk"), "");
     EXPECT_EQ(CountLogged(kUnknownAccount), 1) << "the links are built once, at start-up";
 }
@@ -97,7 +101,8 @@ TEST_F(HoltSocialButtonsTest, ShareLinksPercentEncodeTheStorePageTitleAndDescrip
         const char* vkFields;
         const char* vkTail;
     };
-    const std::string page = "https%3A%2F%2Fplay.google.com%2Fstore%2Fapps%2Fdetails%3Fid%3Dcom.brackenholt.owl%26x%3D1";
+    const std::string page =
+        "https%3A%2F%2Fplay.google.com%2Fstore%2Fapps%2Fdetails%3Fid%3Dcom.brackenholt.owl%26x%3D1";
     const Case cases[] = {
         {"no title, no description", "", ""},
         {"description only", R"(, "description": "Fly & hunt")", "&description=Fly%20%26%20hunt"},
