@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/RateUsPrompt.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/core/HoltAdsManager.h"
@@ -171,6 +172,8 @@ void GameManager::Win() {
     if (p.LevelDone < p.LevelCurrent) p.LevelDone += 1;
     if (p.LevelCurrent != kLastLevel) p.LevelCurrent = SaturatingAdd(p.LevelCurrent, 1);
     SavePlayerData();
+    // The menu's rate prompt asks once enough levels were won in this run.
+    engine::RateUsPrompt::CountWonLevel();
     gameState = GameState::Win;
     engine::Time::SetTimeScale(0);
     SetActive(screenGame, false);
