@@ -90,6 +90,9 @@ std::string FreshFolder() {
         ("quenmoor-app-" + name + "-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    // The game would fetch the publisher's list of promoted apps; a test run stays off the network.
+    std::ofstream(dir / "settings.json") << R"({"promo": {"listURL": ""}})"
+                                         << "\n";
     Folders().push_back(dir);
     return dir.string();
 }

@@ -21,7 +21,8 @@ struct ProcessResult {
 ProcessResult RunProgram(const std::vector<std::string>& argv,
                          const std::vector<std::string>& environment = {});
 
-/// A new empty folder under the temporary directory, named after the running test.
+/// A new folder under the temporary directory, named after the running test, holding only a
+/// settings.json that turns the cross-promotion off.
 std::string FreshFolder();
 /// Whether an executable of that name is on PATH.
 bool OnPath(const std::string& program);

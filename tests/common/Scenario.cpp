@@ -2,6 +2,7 @@
 #include "tests/common/Scenario.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/RateUsPrompt.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@ namespace quentest {
 ScenarioResult RunScenario(const ScenarioSetup& setup) {
     engine::Log::Clear();
     engine::Log::SetEcho(false);
+    // Each run stands for a process of its own.
+    engine::RateUsPrompt::ResetRun();
     const std::string scriptFile = FreshDataDir() + ".script";
     std::ofstream(scriptFile) << setup.script;
     engine::RunnerOptions options;

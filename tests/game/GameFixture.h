@@ -7,6 +7,7 @@
 #include "engine/core/Project.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/RateUsPrompt.h"
 #include "engine/ui/ClickButton.h"
 #include "engine/ui/Screen.h"
 #include "game/core/StaticData.h"
@@ -22,6 +23,7 @@ protected:
     GameFixture() {
         game::StaticData::Clear();
         engine::Platform::Reset();
+        engine::RateUsPrompt::ResetRun();
         engine::AudioListener::SetVolume(1);
         engine::Screen::SetSize(1280, 720);
         engine::Project::Mutable().developmentBuild = true;

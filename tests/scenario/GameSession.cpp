@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/RateUsPrompt.h"
 #include "engine/ui/ClickButton.h"
 #include "engine/ui/Screen.h"
 #include "game/core/StaticData.h"
@@ -32,6 +33,7 @@ GameSession::GameSession(const std::string& scene, const std::string& dataDir) {
     engine::Time::Reset();
     engine::Screen::SetSize(1280, 720);
     game::StaticData::Clear();
+    engine::RateUsPrompt::ResetRun();
     world_ = std::make_unique<engine::World>();
     EXPECT_TRUE(world_->LoadSceneNow(scene)) << scene;
 }

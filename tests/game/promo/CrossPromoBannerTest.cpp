@@ -1,5 +1,4 @@
 // The banner against loopback servers: the pick and the tap, the once-per-run rule, failures.
-#include "game/promo/CrossPromoBanner.h"
 #include "LoopbackHttpServer.h"
 #include "TempFolder.h"
 #include "tests/game/GameFixture.h"
@@ -9,6 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
+#include "game/promo/CrossPromoBanner.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
@@ -55,7 +55,8 @@ protected:
     void ServeList(const std::string& list, int status = 200) {
         std::string text = list;
         const std::string base = pictures.Url("/");
-        for (std::size_t at = text.find("PICTURES/"); at != std::string::npos; at = text.find("PICTURES/", at))
+        for (std::size_t at = text.find("PICTURES/"); at != std::string::npos;
+             at = text.find("PICTURES/", at))
             text.replace(at, 9, base);
         lists = std::make_unique<LoopbackHttpServer>(std::map<std::string, LoopbackReply>{
             {kListPath, LoopbackReply::Page(text, LoopbackReply::Framing::ContentLength, status)}});
@@ -204,7 +205,8 @@ TEST_F(CrossPromoBannerTest, AHeadlessRunFetchesOnlyFromThisMachineAndTheSetting
     Build(R"(, "bannerServerURL": "https://promo.brackenholt.example/{0}/{1}.txt")");
     Simulate(0.5f);
     EXPECT_FALSE(Shown());
-    EXPECT_EQ(CountLogged("fetches nothing from https://promo.brackenholt.example/brackenholt/android.txt"), 1);
+    EXPECT_EQ(CountLogged("fetches nothing from https://promo.brackenholt.example/brackenholt/android.txt"),
+              1);
 
     ServeList("PICTURES/fox.png,com.holtgames.fox\n");
     engine::Platform::Reset();
