@@ -50,7 +50,8 @@ TEST(TestPanelScenario, ADevelopmentBuildWinsLevelFourFromTheEastVillage) {
 TEST(TestPanelScenario, AReleaseBuildHasNoPanelToPress) {
     const ScenarioResult run = RunScenario(LevelFourWithThePanel(0));
     EXPECT_FALSE(run.ok);
-    EXPECT_NE(run.error.find("no object \"HUD/GameScreen/TestUI/OpenButton\""), std::string::npos) << run.error;
+    EXPECT_NE(run.error.find("no object \"HUD/GameScreen/TestUI/OpenButton\""), std::string::npos)
+        << run.error;
     EXPECT_EQ(run.dump["fields"]["GameManager/GameManager.playerInfo.LevelCurrent@0.8"], 4)
         << "the level itself runs as before";
 }

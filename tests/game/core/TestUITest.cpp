@@ -58,7 +58,8 @@ TEST_F(TestUITest, EachVillageButtonPutsTheOwlInItsVillage) {
                  {&game::TestUI::GoToSouth, "Willages/South"}};
     for (const auto& c : cases) {
         (panel().*c.go)();
-        EXPECT_EQ(Find("Player")->transform().position(), Find(c.village)->transform().position()) << c.village;
+        EXPECT_EQ(Find("Player")->transform().position(), Find(c.village)->transform().position())
+            << c.village;
     }
 }
 
