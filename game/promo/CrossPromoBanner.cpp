@@ -66,6 +66,8 @@ bool IsLoopbackAddress(std::string_view address) {
         if (!address.starts_with(scheme)) continue;
         std::string_view rest = address.substr(scheme.size());
         const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+        // "http://127.0.0.1@elsewhere/" goes to elsewhere: user names are never part of a loopback link.
+        if (host.find('@') != std::string_view::npos) return false;
         // The port, if any, follows the last ":" outside the brackets of an IPv6 address.
         const std::size_t bracket = host.rfind(']');
         const std::size_t colon = host.rfind(':');

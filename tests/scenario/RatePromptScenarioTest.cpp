@@ -41,7 +41,8 @@ TEST(RatePromptScenario, TheMenuAsksAfterTheThirdWinOfTheRunAndRateOpensTheStore
     EXPECT_EQ(run.dump["fields"]["RatePrompt/Backdrop/Panel/Question/Label/UiText.text@3.8"],
               "Enjoying Quenmoor? A rating helps the owls a lot!");
     ASSERT_FALSE(run.dump["links"].empty());
-    EXPECT_NE(run.dump["links"].back().get<std::string>().find("com.brackenholt.quenmoor"), std::string::npos);
+    EXPECT_NE(run.dump["links"].back().get<std::string>().find("com.brackenholt.quenmoor"),
+              std::string::npos);
     EXPECT_FALSE(DumpLogged(run.dump, "", "error"));
 }
 

@@ -219,5 +219,25 @@ TEST_F(CrossPromoBannerTest, AHeadlessRunFetchesOnlyFromThisMachineAndTheSetting
     EXPECT_TRUE(lists->RequestedPaths().empty());
 }
 
+TEST(CrossPromoLoopback, OnlyLinksToThisMachineCountAsLoopback) {
+    const struct {
+        const char* address;
+        bool loopback;
+    } cases[] = {
+        {"http://127.0.0.1:8000/list.txt", true},
+        {"https://localhost/list.txt", true},
+        {"http://[::1]:8080/a", true},
+        {"http://127.0.0.1", true},
+        {"http://127.0.0.1.example.com/", false},
+        {"http://localhost.example.com/", false},
+        {"http://127.0.0.1:80@example.com/", false},
+        {"http://127.0.0.1@example.com/", false},
+        {"ftp://127.0.0.1/", false},
+        {"file:///tmp/list.txt", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsLoopbackAddress(c.address), c.loopback) << c.address;
+}
+
 }  // namespace
 }  // namespace game
