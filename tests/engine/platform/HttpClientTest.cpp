@@ -1,10 +1,10 @@
 // Tests of the HTTP client against a server on the loopback interface.
 #include "LoopbackHttpServer.h"
+#include "PngBytes.h"
 
 #include "engine/platform/HttpClient.h"
 
 #include <gtest/gtest.h>
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +18,7 @@
 namespace engine {
 namespace {
 
+using test::EncodePng;
 using test::LoopbackHttpServer;
 using test::LoopbackReply;
 using Framing = LoopbackReply::Framing;
@@ -47,16 +48,6 @@ const std::vector<std::uint8_t> owlPixels = {
     255, 0,  0,  255, 0,  255, 0,  128, 0,  0,   255, 0,  //
     10,  20, 30, 40,  50, 60,  70, 80,  90, 100, 110, 120,
 };
-
-std::string EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
-    std::string png;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            static_cast<std::string*>(context)->append(static_cast<char*>(data), size);
-        },
-        &png, width, height, 4, rgba.data(), width * 4);
-    return png;
-}
 
 class HttpClientTest : public ::testing::Test {
 protected:

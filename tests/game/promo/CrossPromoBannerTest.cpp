@@ -1,5 +1,6 @@
 // The banner against loopback servers: the pick and the tap, the once-per-run rule, failures.
 #include "LoopbackHttpServer.h"
+#include "PngBytes.h"
 #include "TempFolder.h"
 #include "tests/game/GameFixture.h"
 
@@ -11,7 +12,6 @@
 #include "game/promo/CrossPromoBanner.h"
 
 #include <gtest/gtest.h>
-#include <stb/stb_image_write.h>
 
 #include <chrono>
 #include <cstdint>
@@ -28,15 +28,9 @@ namespace {
 using engine::test::LoopbackHttpServer;
 using engine::test::LoopbackReply;
 
-std::string EncodePng(int width, int height) {
-    const std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4), 200);
-    std::string png;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            static_cast<std::string*>(context)->append(static_cast<char*>(data), size);
-        },
-        &png, width, height, 4, rgba.data(), width * 4);
-    return png;
+std::string GreyPng(int width, int height) {
+    return engine::test::EncodePng(
+        width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 200));
 }
 
 constexpr const char* kApp = "com.brackenholt.quenmoor";
@@ -102,7 +96,7 @@ protected:
     static int BannerLogLines() { return CountLogged("CrossPromoBanner"); }
 
     LoopbackHttpServer pictures{{
-        {"/fox.png", LoopbackReply::Page(EncodePng(5, 3))},
+        {"/fox.png", LoopbackReply::Page(GreyPng(5, 3))},
         {"/broken.png", LoopbackReply::Page("not a picture")},
     }};
     std::unique_ptr<LoopbackHttpServer> lists;
