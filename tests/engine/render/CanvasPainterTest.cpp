@@ -46,8 +46,8 @@ protected:
 /// Two rows of two pixels, rows from the top: red and green over blue and white.
 std::shared_ptr<const RgbTexture> FourColours() {
     auto texture = std::make_shared<RgbTexture>(1, 1);
-    const std::vector<std::uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 255,  //
-                                            0, 0, 255, 255, 255, 255, 255, 255};
+    const std::vector<std::uint8_t> rgba = {255, 0, 0,   255, 0,   255, 0,   255,  //
+                                            0,   0, 255, 255, 255, 255, 255, 255};
     texture->LoadRgba(2, 2, rgba);
     return texture;
 }
@@ -56,8 +56,8 @@ std::shared_ptr<const RgbTexture> FourColours() {
 ::testing::AssertionResult Near(glm::u8vec4 seen, glm::u8vec4 wanted) {
     const glm::ivec4 difference = glm::abs(glm::ivec4(seen) - glm::ivec4(wanted));
     if (glm::compMax(difference) <= 12) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "saw (" << int(seen.r) << ", " << int(seen.g) << ", " << int(seen.b)
-                                         << ")";
+    return ::testing::AssertionFailure()
+           << "saw (" << int(seen.r) << ", " << int(seen.g) << ", " << int(seen.b) << ")";
 }
 
 TEST_F(CanvasPainterTest, ARunTimePictureFillsItsImageUpright) {
