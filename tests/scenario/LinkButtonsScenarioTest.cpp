@@ -12,7 +12,8 @@
 namespace quentest {
 namespace {
 
-constexpr const char* kStorePage = "https%3A%2F%2Fplay.google.com%2Fstore%2Fapps%2Fdetails%3Fid%3Dcom.brackenholt.quenmoor";
+constexpr const char* kStorePage =
+    "https%3A%2F%2Fplay.google.com%2Fstore%2Fapps%2Fdetails%3Fid%3Dcom.brackenholt.quenmoor";
 
 TEST(LinkButtonsScenario, EveryScreenOpensTheLinksItShows) {
     ScenarioSetup setup;
@@ -38,8 +39,9 @@ TEST(LinkButtonsScenario, EveryScreenOpensTheLinksItShows) {
     const ScenarioResult run = RunScenario(setup);
     ASSERT_TRUE(run.ok) << run.error;
     const std::vector<std::string> links = run.dump["links"];
-    const std::string vk = std::string("https://vk.com/share.php?url=") + kStorePage +
-                           "&title=Quenmoor&description=I%20am%20an%20owl%20of%20the%20moor.%20Fly%20with%20me%21";
+    const std::string vk =
+        std::string("https://vk.com/share.php?url=") + kStorePage +
+        "&title=Quenmoor&description=I%20am%20an%20owl%20of%20the%20moor.%20Fly%20with%20me%21";
     ASSERT_EQ(links.size(), 6u) << run.dump["links"].dump();
     EXPECT_EQ(links[0], "https://brackenholt.example/privacy");
     EXPECT_EQ(links[1], vk);
@@ -47,7 +49,8 @@ TEST(LinkButtonsScenario, EveryScreenOpensTheLinksItShows) {
     EXPECT_NE(links[3].find("com.brackenholt.quenmoor"), std::string::npos) << "the game's store page";
     EXPECT_NE(links[4].find("developer?id=Brackenholt"), std::string::npos) << "the publisher's games";
     EXPECT_EQ(links[5], vk);
-    EXPECT_TRUE(DumpLogged(run.dump, "a headless run fetches nothing from https://promo.brackenholt.example/"));
+    EXPECT_TRUE(
+        DumpLogged(run.dump, "a headless run fetches nothing from https://promo.brackenholt.example/"));
     EXPECT_FALSE(DumpLogged(run.dump, "", "error"));
 }
 

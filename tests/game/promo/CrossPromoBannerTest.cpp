@@ -213,6 +213,35 @@ TEST_F(CrossPromoBannerTest, AHeadlessRunFetchesOnlyFromThisMachineAndTheSetting
     EXPECT_TRUE(lists->RequestedPaths().empty());
 }
 
+TEST_F(CrossPromoBannerTest, InitDropsOnlyTheFirstLineOfTheRunningAppWrittenInLowerCase) {
+    engine::Project::Mutable().appIdentifier = "Com.Brackenholt.Quenmoor";
+    CrossPromoBanner& banner = Build(R"(, "showOnStart": false)");
+    banner.Init(
+        "a.png,COM.BRACKENHOLT.QUENMOOR\nb.png,com.brackenholt.quenmoor\nc.png,com.brackenholt.quenmoor\n");
+    ASSERT_EQ(banner.tempBase.size(), 2u);
+    EXPECT_EQ(banner.tempBase[0].img, "a.png") << "the list's own spelling is not lower-cased";
+    EXPECT_EQ(banner.tempBase[1].img, "c.png");
+
+    banner.removeThisApp = false;
+    banner.Init("b.png,com.brackenholt.quenmoor\n");
+    EXPECT_EQ(banner.tempBase.size(), 1u);
+}
+
+TEST_F(CrossPromoBannerTest, ThePublisherIsTheSecondPartOfTheAppIdentifier) {
+    const struct {
+        const char* identifier;
+        const char* publisher;
+    } cases[] = {{"com.brackenholt.quenmoor", "brackenholt"},
+                 {"com.holtgames", "holtgames"},
+                 {"quenmoor", ""},
+                 {"com..quenmoor", ""}};
+    CrossPromoBanner& banner = Build(R"(, "showOnStart": false)");
+    for (const auto& c : cases) {
+        engine::Project::Mutable().appIdentifier = c.identifier;
+        EXPECT_EQ(banner.GetCompanyName(), c.publisher) << c.identifier;
+    }
+}
+
 TEST(CrossPromoLoopback, OnlyLinksToThisMachineCountAsLoopback) {
     const struct {
         const char* address;
