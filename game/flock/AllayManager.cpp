@@ -27,7 +27,8 @@ std::vector<engine::Handle<engine::Object>> Tagged(const std::string& tag) {
 }  // namespace
 
 void AllayManager::Start() {
-    if (engine::Object* manager = engine::Object::Find("GameManager")) pl = manager->GetComponent<PlayerController>();
+    if (engine::Object* manager = engine::Object::Find("GameManager"))
+        pl = manager->GetComponent<PlayerController>();
     allys = Tagged("neutral");
     if (!pl || !pl->gm || !StartPos) return;
     const GameManager::PlayerData& info = pl->gm->playerInfo;
@@ -42,7 +43,8 @@ void AllayManager::RestoreCompanions(int32_t count, bool anyBaby) {
         auto* script = owl ? owl->GetComponent<allyScript>() : nullptr;
         if (!script) continue;
         script->isAlly = true;
-        owl->transform().SetPosition(StartPos->position() + engine::kRight * (kFlockSpacing * static_cast<float>(i + 1)));
+        owl->transform().SetPosition(StartPos->position() +
+                                     engine::kRight * (kFlockSpacing * static_cast<float>(i + 1)));
         if (auto* trigger = owl->GetComponent<engine::SphereCollider>()) trigger->SetEnabled(true);
         owl->tag = "ally";
         // The progress does not say which companion was bred with: once there is a baby, all count as bred.
@@ -52,7 +54,8 @@ void AllayManager::RestoreCompanions(int32_t count, bool anyBaby) {
 
 void AllayManager::RestoreBaby(int32_t index) {
     if (!hChild) return;
-    const engine::Vector3 at = StartPos->position() - engine::kRight * (kFlockSpacing * static_cast<float>(index));
+    const engine::Vector3 at =
+        StartPos->position() - engine::kRight * (kFlockSpacing * static_cast<float>(index));
     PrepareTemplate(true);
     CopyBabyTemplate(*hChild, at, StartPos->rotation());
     PrepareTemplate(false);

@@ -6,7 +6,6 @@
 #include "engine/core/Routine.h"
 
 #include <cstdint>
-
 #include <vector>
 
 namespace engine {

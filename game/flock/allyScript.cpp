@@ -129,7 +129,8 @@ void allyScript::FacePlayer() {
 }
 
 void allyScript::MoveForward(float speed) {
-    transform().SetPosition(transform().position() + transform().forward() * speed * engine::Time::deltaTime());
+    transform().SetPosition(transform().position() +
+                            transform().forward() * speed * engine::Time::deltaTime());
 }
 
 void allyScript::SetYaw(float degrees) {
@@ -162,8 +163,12 @@ void allyScript::OnTriggerExit(engine::Collider& other) {
 void allyScript::Reflect(engine::TypeBuilder<allyScript>& t) {
     t.Field("isAlly", &allyScript::isAlly).Field("iFuckedWithYou", &allyScript::iFuckedWithYou);
     t.Field("iAmYourChild", &allyScript::iAmYourChild).Field("turnSpeed", &allyScript::turnSpeed);
-    t.Field("damage", &allyScript::damage).Field("anim", &allyScript::anim).Field("plane", &allyScript::plane);
-    t.Field("pl", &allyScript::pl).Field("enemy", &allyScript::enemy).Field("startPos", &allyScript::startPos);
+    t.Field("damage", &allyScript::damage)
+        .Field("anim", &allyScript::anim)
+        .Field("plane", &allyScript::plane);
+    t.Field("pl", &allyScript::pl)
+        .Field("enemy", &allyScript::enemy)
+        .Field("startPos", &allyScript::startPos);
     t.Field("changeStand", &allyScript::changeStand).Field("changeRot", &allyScript::changeRot);
     t.Field("changeWalkRot", &allyScript::changeWalkRot);
 }

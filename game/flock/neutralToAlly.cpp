@@ -61,7 +61,8 @@ void neutralToAlly::Update() {
         return;
     }
     // Switching on again reports what is still inside as entering anew.
-    if (auto* trigger = GetComponent<engine::SphereCollider>(); trigger && !trigger->enabled()) SetTrigger(true);
+    if (auto* trigger = GetComponent<engine::SphereCollider>(); trigger && !trigger->enabled())
+        SetTrigger(true);
 }
 
 void neutralToAlly::OnTriggerEnter(engine::Collider& other) {
@@ -110,7 +111,8 @@ void neutralToAlly::OfferMission(engine::Object& giver) {
 
 void neutralToAlly::OnTriggerExit(engine::Collider& other) {
     const engine::Object& leaving = other.object();
-    if (!leaving.CompareTag("neutral") && !leaving.CompareTag("ally") && !leaving.CompareTag("misGiver")) return;
+    if (!leaving.CompareTag("neutral") && !leaving.CompareTag("ally") && !leaving.CompareTag("misGiver"))
+        return;
     ally = {};
     allyLover = {};
     misObj = {};

@@ -16,7 +16,8 @@ void Hide(const engine::Handle<engine::UiText>& text) {
 /// Shows the icon standing for the `count`-th member; a count beyond the icons shows nothing.
 void ShowIcon(const std::vector<engine::Handle<engine::Object>>& icons, int32_t count) {
     if (count < 1 || static_cast<size_t>(count) > icons.size()) return;
-    if (const engine::Handle<engine::Object>& icon = icons[static_cast<size_t>(count - 1)]) icon->SetActive(true);
+    if (const engine::Handle<engine::Object>& icon = icons[static_cast<size_t>(count - 1)])
+        icon->SetActive(true);
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ void StatisticBox::AddToBreed() {
 
 void StatisticBox::Reflect(engine::TypeBuilder<StatisticBox>& t) {
     t.Field("herd", &StatisticBox::herd).Field("breed", &StatisticBox::breed);
-    t.Field("herd_parent", &StatisticBox::herd_parent).Field("herd_width_base", &StatisticBox::herd_width_base);
+    t.Field("herd_parent", &StatisticBox::herd_parent)
+        .Field("herd_width_base", &StatisticBox::herd_width_base);
     t.Field("message_herd", &StatisticBox::message_herd).Field("message_breed", &StatisticBox::message_breed);
     t.Method("AddToHerd", &StatisticBox::AddToHerd).Method("AddToBreed", &StatisticBox::AddToBreed);
 }

@@ -10,7 +10,7 @@ using PlayerController_TestersTest = OwlFixture;
 
 TEST_F(PlayerController_TestersTest, TheTestersBreedButtonPutsTheOwlBesideACompanion) {
     ASSERT_TRUE(LoadOwl(R"({"name": "Companion", "transform": {"position": [10, 2, -4]},
-                           "components": [{"type": "allyScript"}]})"));
+                           "components": [{"type": "allyScript", "enabled": false}]})"));
     owl().TestBreed();
     EXPECT_EQ(body().position(), engine::Vector3(13, 2, -4));
     const auto& info = game::GameManager::Instance->playerInfo;
