@@ -31,24 +31,37 @@ TEST(FlockScenario, ALevelFivePlayerRecruitsAnOwlThatFollowsToAWolfAndHelpsKillI
     const std::string wolf = "MissionPrey/Level8/BotWolf";
     // The owl lands beside the meadow's first neutral owl and takes it into the flock, then flies north
     // toward a wolf waiting 35 units away. The bites alone (4 × 25) would leave the wolf alive.
-    setup.script = "at 0.3 move Player -28 22.6 -90\n"
-                   "at 0.8 dump Player/FlockSense/neutralToAlly.ally\n"
-                   "at 1 click FlockHud/FlockButton\n"
-                   "at 1.2 move " + wolf + " -28 22 -55\n"
-                   "at 1.5 axis Vertical 1\n"
-                   "at 2.6 axis Vertical 0\n"
-                   "at 4 dump " + owl + "/Transform.position\n"
-                   "at 7 dump " + owl + "/allyScript.enemy\n"
-                   "at 7 dump " + wolf + "/BotController.healthCurrent\n"
-                   "at 7.2 click CombatButtons/BiteButton\n"
-                   "at 8.4 click CombatButtons/BiteButton\n"
-                   "at 9.6 click CombatButtons/BiteButton\n"
-                   "at 10.8 click CombatButtons/BiteButton\n"
-                   "dump " + owl + "/allyScript.isAlly\n"
-                   "dump " + wolf + "/BotController.healthCurrent\n"
-                   "dump GameManager/GameManager.playerInfo.MyAlly\n"
-                   "dump GameManager/GameManager.playerInfo.allyAmount\n"
-                   "dump GameManager/PlayerController.currentFox\n";
+    setup.script =
+        "at 0.3 move Player -28 22.6 -90\n"
+        "at 0.8 dump Player/FlockSense/neutralToAlly.ally\n"
+        "at 1 click FlockHud/FlockButton\n"
+        "at 1.2 move " +
+        wolf +
+        " -28 22 -55\n"
+        "at 1.5 axis Vertical 1\n"
+        "at 2.6 axis Vertical 0\n"
+        "at 4 dump " +
+        owl +
+        "/Transform.position\n"
+        "at 7 dump " +
+        owl +
+        "/allyScript.enemy\n"
+        "at 7 dump " +
+        wolf +
+        "/BotController.healthCurrent\n"
+        "at 7.2 click CombatButtons/BiteButton\n"
+        "at 8.4 click CombatButtons/BiteButton\n"
+        "at 9.6 click CombatButtons/BiteButton\n"
+        "at 10.8 click CombatButtons/BiteButton\n"
+        "dump " +
+        owl +
+        "/allyScript.isAlly\n"
+        "dump " +
+        wolf +
+        "/BotController.healthCurrent\n"
+        "dump GameManager/GameManager.playerInfo.MyAlly\n"
+        "dump GameManager/GameManager.playerInfo.allyAmount\n"
+        "dump GameManager/PlayerController.currentFox\n";
     setup.seconds = 12;
     const ScenarioResult run = RunScenario(setup);
     ASSERT_TRUE(run.ok) << run.error;
@@ -71,17 +84,28 @@ TEST(FlockScenario, ASavedFlockStandsAtTheStartAndGathersThereAfterTheOwlDies) {
                                         "MyAlly": 2, "MyChildren": 1})");
     const std::string first = "Flock/NeutralOwls/NeutralOwl1", second = "Flock/NeutralOwls/NeutralOwl2";
     // The owl flies off with its flock, then dies; 1.3 s later the flock stands at the start point.
-    setup.script = "frame 2 dump " + first + "/Transform.position\n"
-                   "frame 2 dump " + second + "/Transform.position\n"
+    setup.script = "frame 2 dump " + first +
+                   "/Transform.position\n"
+                   "frame 2 dump " +
+                   second +
+                   "/Transform.position\n"
                    "frame 2 dump BabyTemplate/Transform.position\n"
-                   "frame 2 dump " + first + "/allyScript.iFuckedWithYou\n"
+                   "frame 2 dump " +
+                   first +
+                   "/allyScript.iFuckedWithYou\n"
                    "frame 2 dump BabyTemplate/allyScript.iAmYourChild\n"
                    "at 0.5 axis Vertical 1\n"
                    "at 2.5 axis Vertical 0\n"
-                   "at 3.5 dump " + first + "/Transform.position\n"
+                   "at 3.5 dump " +
+                   first +
+                   "/Transform.position\n"
                    "at 3.5 set GameManager/PlayerController.healthCurrent 0\n"
-                   "at 5 dump " + first + "/Transform.position\n"
-                   "at 5 dump " + second + "/Transform.position\n"
+                   "at 5 dump " +
+                   first +
+                   "/Transform.position\n"
+                   "at 5 dump " +
+                   second +
+                   "/Transform.position\n"
                    "at 5 dump BabyTemplate/Transform.position\n";
     setup.seconds = 5.2;
     const ScenarioResult run = RunScenario(setup);
