@@ -147,8 +147,9 @@ void allyScript::CrossFade(const char* clip) {
 
 void allyScript::OnCollisionEnter(const engine::Collision& collision) {
     if (!collision.collider || !collision.collider->object().CompareTag("ally")) return;
-    // Companions that bump into each other push apart instead of piling up.
-    if (auto* body = GetComponent<engine::Rigidbody>()) body->AddForce(collision.impulse * -1.0f);
+    // Companions that bump into each other push apart instead of piling up. The contact reports the
+    // impulse this body received, pointing away from the other; it is the other side's impulse reversed.
+    if (auto* body = GetComponent<engine::Rigidbody>()) body->AddForce(collision.impulse);
 }
 
 void allyScript::OnTriggerStay(engine::Collider& other) {

@@ -22,9 +22,10 @@ namespace quentest {
 class FlockFixture : public GameFixture {
 protected:
     /// An owl entry named `name` at `position` ("[x, y, z]") with the given tag and allyScript fields.
-    static std::string OwlEntry(const std::string& name, const std::string& position, const std::string& tag = "neutral",
-                                const std::string& script = "") {
-        return R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "transform": {"position": )" + position +
+    static std::string OwlEntry(const std::string& name, const std::string& position,
+                                const std::string& tag = "neutral", const std::string& script = "") {
+        return R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "transform": {"position": )" +
+               position +
                R"(}, "components": [{"type": "Rigidbody", "useGravity": false, "constraints": "FreezeRotation"},
                   {"type": "CapsuleCollider", "radius": 0.5, "height": 1.2},
                   {"type": "SphereCollider", "isTrigger": true, "radius": 6, "enabled": )" +
@@ -38,7 +39,7 @@ protected:
         return R"({"name": ")" + name + R"(", "tag": "Animal", "transform": {"position": )" + position +
                R"(}, "components": [{"type": "Rigidbody", "isKinematic": true},
                   {"type": "SphereCollider", "isTrigger": true, "radius": 0.5},
-                  {"type": "BotController", "enabled": false, "healthCurrent": 100, "agressive": )" +
+                  {"type": "BotController", "enabled": false, "healthMax": 100, "agressive": )" +
                (agressive ? "true" : "false") + "}]}";
     }
 

@@ -143,7 +143,8 @@ TEST_F(neutralToAllyTest, ABredCompanionOffersNothingButClearsOtherOffers) {
 
 TEST_F(neutralToAllyTest, WithoutABabySlotACompanionShowsTheBreedingLevel) {
     ASSERT_TRUE(LoadFlock(OwlEntry("Mate", "[60, 10, 0]", "ally", R"("isAlly": true, "enabled": false)")));
-    for (auto [level, text] : {std::pair{9, "Get 10 level to breed"}, std::pair{10, "Get 20 level to breed"}}) {
+    for (auto [level, text] :
+         {std::pair{9, "Get 10 level to breed"}, std::pair{10, "Get 20 level to breed"}}) {
         info().PLEVEL = level;
         MoveTo("Mate", kFar);
         MoveTo("Mate", kNear);
