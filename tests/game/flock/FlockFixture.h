@@ -15,38 +15,37 @@
 
 namespace quentest {
 
+/// An owl entry named `name` at `position` ("[x, y, z]") with the given tag and allyScript fields.
+inline std::string OwlEntry(const std::string& name, const std::string& position,
+                            const std::string& tag = "neutral", const std::string& script = "") {
+    return R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "transform": {"position": )" + position +
+           R"(}, "components": [{"type": "Rigidbody", "useGravity": false, "constraints": "FreezeRotation"},
+          {"type": "CapsuleCollider", "radius": 0.5, "height": 1.2},
+          {"type": "SphereCollider", "isTrigger": true, "radius": 6, "enabled": )" +
+           (tag == "ally" ? "true" : "false") + R"(},
+          {"type": "allyScript", "turnSpeed": 30, "damage": 10)" +
+           (script.empty() ? "" : ", " + script) + "}]}";
+}
+
+/// A ground animal that does nothing by itself (its behaviour is switched off) but is seen as one.
+inline std::string AnimalEntry(const std::string& name, const std::string& position, bool agressive) {
+    return R"({"name": ")" + name + R"(", "tag": "Animal", "transform": {"position": )" + position +
+           R"(}, "components": [{"type": "Rigidbody", "isKinematic": true},
+          {"type": "SphereCollider", "isTrigger": true, "radius": 0.5},
+          {"type": "BotController", "enabled": false, "healthMax": 100, "agressive": )" +
+           (agressive ? "true" : "false") + "}]}";
+}
+
 /// A returning player's owl "Player" at (0, 10, 0) with the recruiting trigger "Sense" (radius 5) on
 /// it, the button "Button", the label "Label", the flash "Flash", the statistics box "Box" with two
 /// companion and two baby icons, and the switched-off baby template "Baby". Owls and creatures are
 /// added as JSON entries by the helpers; nothing falls.
 class FlockFixture : public GameFixture {
 protected:
-    /// An owl entry named `name` at `position` ("[x, y, z]") with the given tag and allyScript fields.
-    static std::string OwlEntry(const std::string& name, const std::string& position,
-                                const std::string& tag = "neutral", const std::string& script = "") {
-        return R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "transform": {"position": )" +
-               position +
-               R"(}, "components": [{"type": "Rigidbody", "useGravity": false, "constraints": "FreezeRotation"},
-                  {"type": "CapsuleCollider", "radius": 0.5, "height": 1.2},
-                  {"type": "SphereCollider", "isTrigger": true, "radius": 6, "enabled": )" +
-               (tag == "ally" ? "true" : "false") + R"(},
-                  {"type": "allyScript", "turnSpeed": 30, "damage": 10)" +
-               (script.empty() ? "" : ", " + script) + "}]}";
-    }
-
-    /// A ground animal that does nothing by itself (its behaviour is switched off) but is seen as one.
-    static std::string AnimalEntry(const std::string& name, const std::string& position, bool agressive) {
-        return R"({"name": ")" + name + R"(", "tag": "Animal", "transform": {"position": )" + position +
-               R"(}, "components": [{"type": "Rigidbody", "isKinematic": true},
-                  {"type": "SphereCollider", "isTrigger": true, "radius": 0.5},
-                  {"type": "BotController", "enabled": false, "healthMax": 100, "agressive": )" +
-               (agressive ? "true" : "false") + "}]}";
-    }
-
     /// Loads the scene with `extraObjects` (comma-separated entries) and runs one frame.
     bool LoadFlock(const std::string& extraObjects = "") {
         engine::Prefs::SetInt("tutor", 1);
-        engine::Prefs::SetInt("LevelCurrent", 3);
+        if (!engine::Prefs::HasKey("GAMEMODE")) engine::Prefs::SetInt("LevelCurrent", 3);
         const std::string scene = R"({"objects": [
           {"name": "SoundPool", "components": [{"type": "Sounder"}]},
           {"name": "GameManager", "components": [

@@ -2,13 +2,12 @@
 #include "tests/game/flock/FlockFixture.h"
 
 #include "engine/core/Random.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/creatures/BotController.h"
 
 #include <glm/geometric.hpp>
-
 #include <gtest/gtest.h>
 
 namespace quentest {
@@ -71,14 +70,16 @@ TEST_F(allyScriptTest, AnEnemyDestroyedMidFightLeavesTheCompanionFollowing) {
 }
 
 TEST_F(allyScriptTest, ANeutralOwlIdlesNearWhereItStartedAndDoesNotHunt) {
-    ASSERT_TRUE(LoadFlock(OwlEntry("Owl", "[40, 10, 0]", "neutral") + ",\n" + AnimalEntry("Wolf", "[41, 10, 0]", true)));
+    ASSERT_TRUE(LoadFlock(OwlEntry("Owl", "[40, 10, 0]", "neutral") + ",\n" +
+                          AnimalEntry("Wolf", "[41, 10, 0]", true)));
     engine::Random::InitState(11);
     // Walking from the start, with the turn home beyond 10 units.
     script("Owl").changeStand = true;
     float farthest = 0;
     for (int i = 0; i < 3000; ++i) {
         Step(1);
-        farthest = std::max(farthest, glm::distance(Find("Owl")->transform().position(), script("Owl").startPos));
+        farthest =
+            std::max(farthest, glm::distance(Find("Owl")->transform().position(), script("Owl").startPos));
     }
     EXPECT_GT(farthest, 2) << "it walked";
     EXPECT_LT(farthest, 25) << "and stayed near home";
