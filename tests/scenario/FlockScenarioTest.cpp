@@ -30,39 +30,28 @@ TEST(FlockScenario, ALevelFivePlayerRecruitsAnOwlThatFollowsToAWolfAndHelpsKillI
     const std::string owl = "Flock/NeutralOwls/NeutralOwl1";
     const std::string wolf = "MissionPrey/Level8/BotWolf";
     // The owl lands beside the meadow's first neutral owl and takes it into the flock, then flies north
-    // toward a wolf waiting 35 units away. The bites alone (4 × 25) would leave the wolf alive.
-    setup.script =
-        "at 0.3 move Player -28 22.6 -90\n"
-        "at 0.8 dump Player/FlockSense/neutralToAlly.ally\n"
-        "at 1 click FlockHud/FlockButton\n"
-        "at 1.2 move " +
-        wolf +
-        " -28 22 -55\n"
-        "at 1.5 axis Vertical 1\n"
-        "at 2.6 axis Vertical 0\n"
-        "at 4 dump " +
-        owl +
-        "/Transform.position\n"
-        "at 7 dump " +
-        owl +
-        "/allyScript.enemy\n"
-        "at 7 dump " +
-        wolf +
-        "/BotController.healthCurrent\n"
-        "at 7.2 click CombatButtons/BiteButton\n"
-        "at 8.4 click CombatButtons/BiteButton\n"
-        "at 9.6 click CombatButtons/BiteButton\n"
-        "at 10.8 click CombatButtons/BiteButton\n"
-        "dump " +
-        owl +
-        "/allyScript.isAlly\n"
-        "dump " +
-        wolf +
-        "/BotController.healthCurrent\n"
-        "dump GameManager/GameManager.playerInfo.MyAlly\n"
-        "dump GameManager/GameManager.playerInfo.allyAmount\n"
-        "dump GameManager/PlayerController.currentFox\n";
-    setup.seconds = 12;
+    // toward a wolf, which comes for it. The bites alone (4 × 25) would leave the wolf alive; its death
+    // is seen in the experience it pays (the level's second wolf takes its name once it is removed).
+    setup.script = R"(at 0.3 move Player -28 22.6 -90
+at 0.8 dump Player/FlockSense/neutralToAlly.ally
+at 1 click FlockHud/FlockButton
+at 1.5 axis Vertical 1
+at 2 move MissionPrey/Level8/BotWolf -28 22 -57
+at 2.6 axis Vertical 0
+at 4 dump Flock/NeutralOwls/NeutralOwl1/Transform.position
+at 7 dump Flock/NeutralOwls/NeutralOwl1/allyScript.enemy
+at 7 dump MissionPrey/Level8/BotWolf/BotController.healthCurrent
+at 7.2 click CombatButtons/BiteButton
+at 8.4 click CombatButtons/BiteButton
+at 9.6 click CombatButtons/BiteButton
+at 10.8 click CombatButtons/BiteButton
+dump Flock/NeutralOwls/NeutralOwl1/allyScript.isAlly
+dump GameManager/GameManager.playerInfo.XP
+dump GameManager/GameManager.playerInfo.MyAlly
+dump GameManager/GameManager.playerInfo.allyAmount
+dump GameManager/PlayerController.currentFox
+)";
+    setup.seconds = 20;
     const ScenarioResult run = RunScenario(setup);
     ASSERT_TRUE(run.ok) << run.error;
     const engine::Json& fields = run.dump["fields"];
@@ -74,7 +63,7 @@ TEST(FlockScenario, ALevelFivePlayerRecruitsAnOwlThatFollowsToAWolfAndHelpsKillI
     EXPECT_GT(Z(fields[owl + "/Transform.position@4"]), -80) << "the companion followed the owl north";
     EXPECT_EQ(fields[owl + "/allyScript.enemy@7"]["ref"], wolf);
     EXPECT_LT(fields[wolf + "/BotController.healthCurrent@7"].get<float>(), 110) << "hit before any bite";
-    EXPECT_LE(fields[wolf + "/BotController.healthCurrent"].get<float>(), 0);
+    EXPECT_EQ(fields["GameManager/GameManager.playerInfo.XP"], 50) << "the wolf was killed";
     EXPECT_FALSE(DumpLogged(run.dump, "", "error"));
 }
 
@@ -84,29 +73,19 @@ TEST(FlockScenario, ASavedFlockStandsAtTheStartAndGathersThereAfterTheOwlDies) {
                                         "MyAlly": 2, "MyChildren": 1})");
     const std::string first = "Flock/NeutralOwls/NeutralOwl1", second = "Flock/NeutralOwls/NeutralOwl2";
     // The owl flies off with its flock, then dies; 1.3 s later the flock stands at the start point.
-    setup.script = "frame 2 dump " + first +
-                   "/Transform.position\n"
-                   "frame 2 dump " +
-                   second +
-                   "/Transform.position\n"
-                   "frame 2 dump BabyTemplate/Transform.position\n"
-                   "frame 2 dump " +
-                   first +
-                   "/allyScript.iFuckedWithYou\n"
-                   "frame 2 dump BabyTemplate/allyScript.iAmYourChild\n"
-                   "at 0.5 axis Vertical 1\n"
-                   "at 2.5 axis Vertical 0\n"
-                   "at 3.5 dump " +
-                   first +
-                   "/Transform.position\n"
-                   "at 3.5 set GameManager/PlayerController.healthCurrent 0\n"
-                   "at 5 dump " +
-                   first +
-                   "/Transform.position\n"
-                   "at 5 dump " +
-                   second +
-                   "/Transform.position\n"
-                   "at 5 dump BabyTemplate/Transform.position\n";
+    setup.script = R"(frame 2 dump Flock/NeutralOwls/NeutralOwl1/Transform.position
+frame 2 dump Flock/NeutralOwls/NeutralOwl2/Transform.position
+frame 2 dump BabyTemplate/Transform.position
+frame 2 dump Flock/NeutralOwls/NeutralOwl1/allyScript.iFuckedWithYou
+frame 2 dump BabyTemplate/allyScript.iAmYourChild
+at 0.5 axis Vertical 1
+at 2.5 axis Vertical 0
+at 3.5 dump Flock/NeutralOwls/NeutralOwl1/Transform.position
+at 3.5 set GameManager/PlayerController.healthCurrent 0
+at 5 dump Flock/NeutralOwls/NeutralOwl1/Transform.position
+at 5 dump Flock/NeutralOwls/NeutralOwl2/Transform.position
+at 5 dump BabyTemplate/Transform.position
+)";
     setup.seconds = 5.2;
     const ScenarioResult run = RunScenario(setup);
     ASSERT_TRUE(run.ok) << run.error;

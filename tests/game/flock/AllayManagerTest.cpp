@@ -60,7 +60,8 @@ TEST_F(AllayManagerTest, TwoCompanionsAndABabyStandAroundTheStartPointAndCountAs
     EXPECT_FALSE(babyTemplate.GetComponent<game::allyScript>()->iFuckedWithYou);
     EXPECT_FALSE(babyTemplate.GetComponent<engine::SphereCollider>()->enabled());
     EXPECT_FLOAT_EQ(babyTemplate.GetComponent<engine::CapsuleCollider>()->radius(), 0.8f);
-    EXPECT_EQ(babyTemplate.GetComponent<engine::CapsuleCollider>()->center(), engine::Vector3(0, 0.86f, 0.27f));
+    EXPECT_EQ(babyTemplate.GetComponent<engine::CapsuleCollider>()->center(),
+              engine::Vector3(0, 0.86f, 0.27f));
 }
 
 TEST_F(AllayManagerTest, WithoutBabiesTheRestoredCompanionsAreFreeToBreed) {
