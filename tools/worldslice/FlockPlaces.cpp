@@ -59,7 +59,8 @@ Json FlockTemplate(const WorldLayout& layout) {
             owls["children"].push_back(Owl(layout, ++number, layout.start + way * part + side, layout.start));
         }
         for (const float degrees : {-35.0f, 35.0f})
-            owls["children"].push_back(Owl(layout, ++number, TowardStart(layout, v, v.radius * 1.1f, degrees), v.centre));
+            owls["children"].push_back(
+                Owl(layout, ++number, TowardStart(layout, v, v.radius * 1.1f, degrees), v.centre));
     }
     Json givers = Object("MissionGivers");
     givers["children"] = Json::array();
