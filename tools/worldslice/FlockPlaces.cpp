@@ -17,12 +17,16 @@ using worldgen::WorldLayout;
 constexpr int kPlaceTries = 24;
 constexpr float kPlaceTurn = 15;
 
-/// `wanted`, or the nearest dry walkable point found by circling it at `around` metres.
+/// Tries per ring of the search; each further ring lies `around` metres farther out.
+constexpr int kTriesPerRing = 8;
+
+/// `wanted`, or the first dry walkable point found by circling it at `around` metres and beyond.
 Vector2 DryPlace(const WorldLayout& layout, Vector2 wanted, float around) {
     if (Walkable(layout, wanted)) return wanted;
     for (int i = 1; i <= kPlaceTries; ++i) {
+        const int ring = 1 + i / kTriesPerRing;
         const float a = glm::radians(kPlaceTurn * static_cast<float>(i));
-        const float r = around * (1 + static_cast<float>(i / 8));
+        const float r = around * static_cast<float>(ring);
         const Vector2 p = wanted + Vector2(std::sin(a), std::cos(a)) * r;
         if (Walkable(layout, p)) return p;
     }
