@@ -149,7 +149,9 @@ void neutralToAlly::Breed() {
     GameManager* gm = plGm ? plGm->GetComponent<GameManager>() : nullptr;
     auto* owl = plGm ? plGm->GetComponent<PlayerController>() : nullptr;
     auto* partner = allyLover->GetComponent<allyScript>();
-    if (!gm || !owl || !partner || partner->iFuckedWithYou || gm->playerInfo.childAmount < 1) return;
+    // Without a template no baby can be made, so nothing is counted either.
+    if (!gm || !owl || !hChild || !partner || partner->iFuckedWithYou || gm->playerInfo.childAmount < 1)
+        return;
     owl->currentChild = SaturatingAdd(owl->currentChild, 1);
     gm->playerInfo.MyChildren = SaturatingAdd(gm->playerInfo.MyChildren, 1);
     if (box) box->AddToBreed();
@@ -160,12 +162,10 @@ void neutralToAlly::Breed() {
     }
     partner->iFuckedWithYou = true;
     Rearm();
-    if (hChild) {
-        MarkBabyTemplate(*hChild, true);
-        const engine::Transform& at = allyLover->transform();
-        CopyBabyTemplate(*hChild, at.position() + kBabyOffset, at.rotation());
-        MarkBabyTemplate(*hChild, false);
-    }
+    MarkBabyTemplate(*hChild, true);
+    const engine::Transform& at = allyLover->transform();
+    CopyBabyTemplate(*hChild, at.position() + kBabyOffset, at.rotation());
+    MarkBabyTemplate(*hChild, false);
     gm->playerInfo.childAmount = SaturatingAdd(gm->playerInfo.childAmount, -1);
 }
 

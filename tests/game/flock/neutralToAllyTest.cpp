@@ -170,9 +170,11 @@ TEST_F(neutralToAllyTest, AMissionGiverGivesMissionOneOrTwoAboutSusla) {
     EXPECT_EQ(ids, (std::set<int>{1, 2}));
 }
 
-TEST_F(neutralToAllyTest, APressAfterTheOfferedOwlWasDestroyedDoesNothing) {
-    ASSERT_TRUE(LoadFlock(OwlEntry("Owl", "[60, 10, 0]", "neutral", R"("enabled": false)")));
+TEST_F(neutralToAllyTest, APressWhoseOwlOrTemplateHasGoneDoesNothing) {
+    ASSERT_TRUE(LoadFlock(OwlEntry("Owl", "[60, 10, 0]", "neutral", R"("enabled": false)") + ",\n" +
+                          OwlEntry("Mate", "[-60, 10, 0]", "ally", R"("isAlly": true, "enabled": false)")));
     info().allyAmount = 1;
+    info().childAmount = 1;
     MoveTo("Owl", kNear);
     ASSERT_TRUE(sense().ally);
     engine::Destroy(Find("Owl"));
@@ -181,6 +183,15 @@ TEST_F(neutralToAllyTest, APressAfterTheOfferedOwlWasDestroyedDoesNothing) {
     EXPECT_EQ(info().allyAmount, 1);
     EXPECT_EQ(info().MyAlly, 0);
     EXPECT_EQ(Get<game::MissionManager>("GameManager")->myMisId, 0) << "no side mission instead";
+
+    MoveTo("Mate", {-2, 10, 0});
+    ASSERT_TRUE(sense().allyLover);
+    engine::Destroy(Find("Baby"));
+    Step(1);
+    sense().GetOverHere();
+    EXPECT_EQ(info().MyChildren, 0);
+    EXPECT_EQ(info().childAmount, 1);
+    EXPECT_FALSE(script("Mate").iFuckedWithYou);
 }
 
 }  // namespace
