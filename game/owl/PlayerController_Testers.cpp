@@ -2,12 +2,13 @@
 #include "engine/core/Object.h"
 #include "game/core/GameManager.h"
 #include "game/owl/PlayerController.h"
+#include "game/owl/RegisteredAccess.h"
 
 namespace game {
 
 void PlayerController::TestBreed() {
-    // Companions carry the tag "ally"; the first one found is the partner.
-    if (engine::Object* companion = engine::Object::FindWithTag("ally"); companion && player) {
+    // The first owl of the flock found is the partner.
+    if (engine::Object* companion = FindWithRegistered("allyScript"); companion && player) {
         player->transform().SetPosition(companion->transform().position() + engine::kRight * 3.0f);
     }
     if (!gm) return;

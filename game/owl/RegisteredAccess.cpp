@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/World.h"
 
 namespace game {
 namespace {
@@ -29,6 +30,15 @@ bool AddToRegisteredNumber(engine::Object& object, const std::string& typeName, 
     if (!value.is_number()) return false;
     engine::ReadContext ctx;
     return info->read(component, value.get<double>() + delta, ctx);
+}
+
+engine::Object* FindWithRegistered(const std::string& typeName) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(typeName);
+    if (!type) return nullptr;
+    for (engine::Component* c : engine::World::Current().FindObjectsOfType<engine::Component>()) {
+        if (c->type() && c->type()->IsA(*type)) return &c->object();
+    }
+    return nullptr;
 }
 
 bool CallRegistered(engine::Object& object, const std::string& typeName, const std::string& method) {

@@ -14,6 +14,9 @@ namespace game {
 bool AddToRegisteredNumber(engine::Object& object, const std::string& typeName, const std::string& field,
                            float delta);
 
+/// The first active object with a component of the registered type `typeName` (or one derived from it).
+engine::Object* FindWithRegistered(const std::string& typeName);
+
 /// Calls the argument-less registered method `method` on that component. False when there is none.
 bool CallRegistered(engine::Object& object, const std::string& typeName, const std::string& method);
 

@@ -1,6 +1,7 @@
 // The world slice's templates: terrain, water, the southern farm, borders, the mission zone, spawners.
 #include "tools/worldslice/WorldSlice.h"
 
+#include "tools/worldslice/FlockPlaces.h"
 #include "tools/worldslice/MissionPlaces.h"
 #include "tools/worldslice/Placing.h"
 
@@ -281,10 +282,15 @@ Json MissionPreyTemplate(const WorldLayout& layout) {
 }
 
 std::vector<NamedTemplate> BuildWorldSlice(const WorldLayout& layout) {
-    return {{"WorldTerrain", TerrainTemplate(layout)},    {"WorldWater", WaterTemplate(layout)},
-            {"Willages", VillagesTemplate(layout)},       {"WorldBorders", BordersTemplate(layout)},
-            {"MissionZone", MissionZoneTemplate(layout)}, {"WorldSpawners", SpawnersTemplate(layout)},
-            {"WorldForest", ForestTemplate(layout)},      {"MissionPrey", MissionPreyTemplate(layout)}};
+    return {{"WorldTerrain", TerrainTemplate(layout)},
+            {"WorldWater", WaterTemplate(layout)},
+            {"Willages", VillagesTemplate(layout)},
+            {"WorldBorders", BordersTemplate(layout)},
+            {"MissionZone", MissionZoneTemplate(layout)},
+            {"WorldSpawners", SpawnersTemplate(layout)},
+            {"WorldForest", ForestTemplate(layout)},
+            {"MissionPrey", MissionPreyTemplate(layout)},
+            {"Flock", FlockTemplate(layout)}};
 }
 
 }  // namespace worldslice

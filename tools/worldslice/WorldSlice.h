@@ -36,7 +36,7 @@ Json ForestTemplate(const worldgen::WorldLayout& layout);
 /// the level's zone, there only while that level is played.
 Json MissionPreyTemplate(const worldgen::WorldLayout& layout);
 
-/// Every template above, in that order.
+/// Every template above, in that order, then the flock's (FlockPlaces.h).
 std::vector<NamedTemplate> BuildWorldSlice(const worldgen::WorldLayout& layout);
 
 /// Where the owl starts: on the meadow, facing north.

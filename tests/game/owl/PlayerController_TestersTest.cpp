@@ -9,7 +9,8 @@ namespace {
 using PlayerController_TestersTest = OwlFixture;
 
 TEST_F(PlayerController_TestersTest, TheTestersBreedButtonPutsTheOwlBesideACompanion) {
-    ASSERT_TRUE(LoadOwl(R"({"name": "Companion", "tag": "ally", "transform": {"position": [10, 2, -4]}})"));
+    ASSERT_TRUE(LoadOwl(R"({"name": "Companion", "transform": {"position": [10, 2, -4]},
+                           "components": [{"type": "allyScript", "enabled": false}]})"));
     owl().TestBreed();
     EXPECT_EQ(body().position(), engine::Vector3(13, 2, -4));
     const auto& info = game::GameManager::Instance->playerInfo;

@@ -15,6 +15,7 @@
 #include "game/core/IfYouBuyItIGiveYouMoney.h"
 #include "game/core/Sounder.h"
 #include "game/core/StaticData.h"
+#include "game/flock/AllayManager.h"
 #include "game/missions/TutorialController.h"
 #include "game/owl/PlayerController.h"
 
@@ -67,6 +68,7 @@ TEST_F(GameSceneTest, TheSceneCarriesTheNamedObjectsInTheirOrderAndRunsWithoutEr
     EXPECT_NE(dynamic_cast<GameManager*>(components[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<PlayerController*>(components[2].get()), nullptr);
     EXPECT_NE(dynamic_cast<game::IfYouBuyItIGiveYouMoney*>(components.back().get()), nullptr);
+    EXPECT_NE(dynamic_cast<game::AllayManager*>(components[components.size() - 2].get()), nullptr);
     EXPECT_EQ(Find("Player")->tag, "Player");
     EXPECT_NE(Find("Player/trforward"), nullptr);
     EXPECT_NE(engine::Object::Find("MeshPlayer"), nullptr);
@@ -80,6 +82,26 @@ TEST_F(GameSceneTest, TheSceneCarriesTheNamedObjectsInTheirOrderAndRunsWithoutEr
         EXPECT_EQ(bar->graph, "StatBar");
     }
     EXPECT_EQ(gm().gameState, GameState::Play);
+}
+
+TEST_F(GameSceneTest, EveryVillageHasAMissionGiverAndNeutralOwlsNearbyAndOneIsInSightOfTheStart) {
+    ASSERT_TRUE(EnterAsReturningPlayer(1));
+    const std::vector<engine::Object*> owls = engine::Object::FindGameObjectsWithTag("neutral");
+    const std::vector<engine::Object*> givers = engine::Object::FindGameObjectsWithTag("misGiver");
+    const auto nearest = [](const std::vector<engine::Object*>& objects, engine::Vector3 to) {
+        float best = 1e9f;
+        for (const engine::Object* o : objects)
+            best = std::min(best, glm::distance(o->transform().position(), to));
+        return best;
+    };
+    EXPECT_LT(nearest(owls, Find("PlayerStart")->transform().position()), 60);
+    for (const char* village : {"Willages/North", "Willages/East", "Willages/South"}) {
+        const engine::Vector3 centre = Find(village)->transform().position();
+        EXPECT_LT(nearest(givers, centre), 80) << village;
+        EXPECT_LT(nearest(owls, centre), 200) << village;
+    }
+    EXPECT_EQ(givers.size(), 3u);
+    EXPECT_FALSE(Find("Flock/BabyTemplate")->activeSelf()) << "never found as a neutral owl";
 }
 
 TEST_F(GameSceneTest, TheHudKeepsToItsCornersAndLeavesTheLowerCornersForTheControls) {
