@@ -59,17 +59,14 @@ TEST_F(WizardGraphTest, StrollsWhenWalkIsSetAndStandsWhenItIsCleared) {
     EXPECT_TRUE(anim->IsInState("Idle"));
 }
 
-TEST_F(WizardGraphTest, AttacksInRangeStrikingHalfWayThroughEachSwing) {
+TEST_F(WizardGraphTest, AttacksInRangeWithoutAnEventOfItsOwn) {
     anim->SetBool("Agrro", true);
     anim->SetBool("AttackRange", true);
     Step(0.05f);
     ASSERT_TRUE(anim->IsInState("Attack"));
-    Step(0.45f);
+    // The strike is the wizard's own work; only the cast's animation hurts through the event.
+    Step(2.5f);
     EXPECT_EQ(Strikes(), 0);
-    Step(0.1f);
-    EXPECT_EQ(Strikes(), 1);
-    Step(1.0f);
-    EXPECT_EQ(Strikes(), 2);
     anim->SetBool("AttackRange", false);
     Step(0.1f);
     EXPECT_TRUE(anim->IsInState("Walk")) << "an angry wizard out of range closes in";
