@@ -48,7 +48,8 @@ void Wizard::Awake() {
 }
 
 void Wizard::Start() {
-    if (engine::Object* manager = engine::Object::Find("GameManager")) plc = manager->GetComponent<PlayerController>();
+    if (engine::Object* manager = engine::Object::Find("GameManager"))
+        plc = manager->GetComponent<PlayerController>();
     initialPosition = transform().position();
     const GameManager* gm = GameManager::Instance.get();
     if (gm && gm->playerInfo.LevelCurrent != levelNumber) engine::Destroy(&object());

@@ -20,6 +20,10 @@ constexpr float kFullTurnError = 15;
 constexpr float kFullClimbError = 3;
 /// The owl's speed at full stick with full energy, units per second, to lead a running target.
 constexpr float kOwlSpeed = 18;
+/// Height above a far goal at which the owl crosses the country, metres.
+constexpr float kCruiseHeight = 40;
+/// Distance from the goal, along the ground, at which the owl leaves its cruising height, metres.
+constexpr float kApproach = 45;
 
 void SetAxis(const std::string& name, float value) {
     if (!engine::VirtualInput::AxisExists(name))
@@ -73,6 +77,22 @@ bool OwlPilot::Hunt(engine::Object& animal, float seconds) {
         const float distance = glm::distance(session_.Find("Player")->transform().position(), at);
         const float lead = std::min(distance / kOwlSpeed, 0.5f);
         Steer(at + velocity * lead + engine::Vector3(0, 0.3f, 0));
+        session_.Frames(1);
+    }
+    Release();
+    return false;
+}
+
+bool OwlPilot::Reach(const engine::Vector3& goal, float seconds, const std::function<bool()>& done) {
+    for (float t = 0; t < seconds; t += GameSession::kFrame) {
+        if (done()) {
+            Release();
+            return true;
+        }
+        // Over the treetops and the hills on the way, down only for the last stretch.
+        const engine::Vector3 owl = session_.Find("Player")->transform().position();
+        const float away = glm::length(engine::Vector2(goal.x - owl.x, goal.z - owl.z));
+        Steer(away > kApproach ? goal + engine::Vector3(0, kCruiseHeight, 0) : goal);
         session_.Frames(1);
     }
     Release();

@@ -3,6 +3,8 @@
 
 #include "tests/scenario/GameSession.h"
 
+#include <functional>
+
 namespace quentest {
 
 /// Works the joystick's two virtual axes and the height slider every frame, as a thumb would, and
@@ -13,6 +15,9 @@ public:
 
     /// Flies to a ground animal and bites it until it dies; false if it is still alive after `seconds`.
     bool Hunt(engine::Object& animal, float seconds);
+    /// Flies to `goal` (high above the ground until near, then straight at it) until `done` holds; false if
+    /// it still does not after `seconds`.
+    bool Reach(const engine::Vector3& goal, float seconds, const std::function<bool()>& done);
     /// Thumbs off: joystick centred, slider in the middle.
     void Release();
 

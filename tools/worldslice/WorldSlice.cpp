@@ -1,9 +1,11 @@
-// The world slice's templates: terrain, water, the southern farm, borders, the mission zone, spawners.
+// The world slice's templates: terrain, water, the villages, borders, the mission zone, spawners.
 #include "tools/worldslice/WorldSlice.h"
 
 #include "tools/worldslice/FlockPlaces.h"
 #include "tools/worldslice/MissionPlaces.h"
 #include "tools/worldslice/Placing.h"
+#include "tools/worldslice/QuestPlaces.h"
+#include "tools/worldslice/VillageLife.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -37,32 +39,10 @@ Json RiverStretch(const WorldLayout& layout, size_t index) {
     return o;
 }
 
-// ---------------------------------------------------------------- the southern farm
-
-Json WheatField(const WorldLayout& layout, const worldgen::Village& village, int number, float degrees) {
-    const Vector2 p = TowardStart(layout, village, village.radius * 0.95f, degrees);
-    Json o = Placed(Object("FOODWheatField" + std::to_string(number)),
-                    OnGround(layout, p) - Marker(layout, village), Heading(village.centre - p));
-    o["tag"] = "food";
-    o["layer"] = "Props";
-    o["components"] =
-        Json::array({Box({10.4f, 3, 10.4f}, {0, 1.5f, 0}, true),
-                     {{"type", "MeshRenderer"}, {"model", "WheatField"}, {"castShadow", false}}});
-    return o;
-}
-
-Json WaterBarrel(const WorldLayout& layout, const worldgen::Village& village, int number, float degrees) {
-    const Vector2 p = TowardStart(layout, village, village.radius * 0.78f, degrees);
-    Json o = Placed(Object("FOODWaterBarrel" + std::to_string(number)),
-                    OnGround(layout, p) - Marker(layout, village));
-    o["tag"] = "water";
-    o["layer"] = "Props";
-    o["components"] = Json::array(
-        {Box({1.2f, 1.4f, 1.2f}, {0, 0.7f, 0}, true), {{"type", "MeshRenderer"}, {"model", "Barrel"}}});
-    return o;
-}
-
 // ---------------------------------------------------------------- spawners
+
+/// The forest is cut into this many patches along each side.
+constexpr int kForestPatches = 8;
 
 /// Spacing of the spawn point grids, metres.
 constexpr float kWildSpacing = 60;
@@ -148,18 +128,10 @@ Json WaterTemplate(const WorldLayout& layout) {
 Json VillagesTemplate(const WorldLayout& layout) {
     Json villages = Object("Willages");
     villages["children"] = Json::array();
-    for (const worldgen::Village& v : layout.villages)
-        villages["children"].push_back(Placed(Object(v.name), Marker(layout, v)));
-    const worldgen::Village& south = VillageNamed(layout, "South");
-    Json farm = Object("Farm");
-    farm["children"] = Json::array();
-    int wheat = 0, barrel = 0;
-    for (float degrees : {-38.0f, -19.0f, 19.0f, 38.0f})
-        farm["children"].push_back(WheatField(layout, south, ++wheat, degrees));
-    for (float degrees : {-8.0f, 0.0f, 8.0f})
-        farm["children"].push_back(WaterBarrel(layout, south, ++barrel, degrees));
-    for (Json& marker : villages["children"]) {
-        if (marker["name"] == south.name) marker["children"] = Json::array({farm});
+    for (const worldgen::Village& v : layout.villages) {
+        Json marker = Placed(Object(v.name), Marker(layout, v));
+        marker["children"] = VillageContent(layout, v);
+        villages["children"].push_back(marker);
     }
     return villages;
 }
@@ -228,20 +200,32 @@ Json ForestTemplate(const WorldLayout& layout) {
         keepOut.push_back(Vec({v.centre.x, v.centre.y, v.radius * 1.2f}));
     keepOut.push_back(Vec({layout.lakeCentre.x, layout.lakeCentre.y, layout.lakeRadius * 1.3f}));
     const float area = layout.size - 120;
+    const float patch = area / kForestPatches;
     const auto scatter = [&](const char* name, const char* model, int count, int seed, float highest) {
-        Json o = Object(name);
-        o["components"] = Json::array({{{"type", "PropScatter"},
-                                        {"model", model},
-                                        {"count", count},
-                                        {"seed", seed},
-                                        {"area", Json::array({Round(area), Round(area)})},
-                                        {"scaleRange", Json::array({0.8, 1.4})},
-                                        {"minGroundHeight", Round(layout.waterLevel + 4)},
-                                        {"maxGroundHeight", Round(highest)},
-                                        {"maxSlope", 30},
-                                        {"spacing", 7},
-                                        {"keepOut", keepOut}}});
-        return o;
+        Json kind = Object(name);
+        kind["children"] = Json::array();
+        for (int row = 0; row < kForestPatches; ++row) {
+            for (int column = 0; column < kForestPatches; ++column) {
+                const int index = row * kForestPatches + column;
+                const Vector3 centre(-area / 2 + (static_cast<float>(column) + 0.5f) * patch, 0,
+                                     -area / 2 + (static_cast<float>(row) + 0.5f) * patch);
+                Json o = Placed(Object(std::string(name) + std::to_string(index + 1)), centre);
+                o["tag"] = "Forest";
+                o["components"] = Json::array({{{"type", "PropScatter"},
+                                                {"model", model},
+                                                {"count", count / (kForestPatches * kForestPatches)},
+                                                {"seed", seed * 1000 + index},
+                                                {"area", Json::array({Round(patch), Round(patch)})},
+                                                {"scaleRange", Json::array({0.8, 1.4})},
+                                                {"minGroundHeight", Round(layout.waterLevel + 4)},
+                                                {"maxGroundHeight", Round(highest)},
+                                                {"maxSlope", 30},
+                                                {"spacing", 7},
+                                                {"keepOut", keepOut}}});
+                kind["children"].push_back(o);
+            }
+        }
+        return kind;
     };
     Json forest = Object("WorldForest");
     // Pines climb higher up the mountains than the broadleaf trees.
@@ -290,7 +274,10 @@ std::vector<NamedTemplate> BuildWorldSlice(const WorldLayout& layout) {
             {"WorldSpawners", SpawnersTemplate(layout)},
             {"WorldForest", ForestTemplate(layout)},
             {"MissionPrey", MissionPreyTemplate(layout)},
-            {"Flock", FlockTemplate(layout)}};
+            {"Flock", FlockTemplate(layout)},
+            {"QuestItems", QuestItemsTemplate(layout)},
+            {"WizardCamps", WizardCampsTemplate(layout)},
+            {"SurvivalCaches", SurvivalCachesTemplate(layout)}};
 }
 
 }  // namespace worldslice

@@ -20,7 +20,7 @@ Json TerrainTemplate(const worldgen::WorldLayout& layout);
 /// "WorldWater": the lake and the river as drinkable "water" triggers named "FOODRIVER…", their
 /// surfaces, and the lake's depths where ground animals drown.
 Json WaterTemplate(const worldgen::WorldLayout& layout);
-/// "Willages": the three village markers; the southern one with its wheat fields and water barrels.
+/// "Willages": the three villages "North", "East" and "South", each with its farm, houses and villagers.
 Json VillagesTemplate(const worldgen::WorldLayout& layout);
 /// "WorldBorders": "BotBorder" walls along the map's edges that turn ground animals back.
 Json BordersTemplate(const worldgen::WorldLayout& layout);
@@ -30,13 +30,15 @@ Json MissionZoneTemplate(const worldgen::WorldLayout& layout);
 Json SpawnersTemplate(const worldgen::WorldLayout& layout);
 
 /// "WorldForest": pines and broadleaf trees on the hills, kept off the meadow, the villages, the lake,
-/// the river's banks and the high mountains.
+/// the river's banks and the high mountains; in square patches tagged "Forest", so that the owl's
+/// distance culling can switch far patches off.
 Json ForestTemplate(const worldgen::WorldLayout& layout);
 /// "MissionPrey": for each level that asks for a kill of a ground animal, a few of that animal inside
 /// the level's zone, there only while that level is played.
 Json MissionPreyTemplate(const worldgen::WorldLayout& layout);
 
-/// Every template above, in that order, then the flock's (FlockPlaces.h).
+/// Every template above, in that order, then the flock's (FlockPlaces.h), "QuestItems", "WizardCamps"
+/// (QuestPlaces.h) and "SurvivalCaches" (VillageLife.h).
 std::vector<NamedTemplate> BuildWorldSlice(const worldgen::WorldLayout& layout);
 
 /// Where the owl starts: on the meadow, facing north.

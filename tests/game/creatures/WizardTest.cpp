@@ -40,7 +40,8 @@ protected:
 TEST_F(WizardTest, NextToTheOwlItStrikesEachDecisionAndEachCastHurtsOnceMore) {
     ASSERT_TRUE(LoadWith(WizardAt()));
     MoveOwl({0, 1, 1.5f});
-    // First decision at 1 s: a strike (2) and, the cooldown being over, a cast whose event lands 0.75 s later.
+    // First decision at 1 s: a strike (2) and, the cooldown being over, a cast whose event lands 0.75 s
+    // later.
     Simulate(1.05f, 0.05f);
     EXPECT_EQ(owl().healthCurrent, 98);
     EXPECT_TRUE(graph().IsInState("Cast"));
@@ -123,7 +124,8 @@ TEST_F(WizardTest, OnAnotherLevelTheWizardIsGoneBeforeItsFirstFrame) {
 }
 
 TEST_F(WizardTest, TheTemplateStandsAsAWizardOfLevelThree) {
-    ASSERT_TRUE(LoadWith(R"({"template": "Wizard", "name": "Guard", "transform": {"position": [0, 0, 30]}})"));
+    ASSERT_TRUE(
+        LoadWith(R"({"template": "Wizard", "name": "Guard", "transform": {"position": [0, 0, 30]}})"));
     Frames(2);
     Wizard& guard = wizard("Guard");
     EXPECT_EQ(guard.levelNumber, 3);

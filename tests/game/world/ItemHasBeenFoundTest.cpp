@@ -15,7 +15,9 @@ TEST_F(ItemHasBeenFoundTest, OnlyTheForwardProbeOnTheItemsOwnLevelWins) {
         int itemLevel;
         const char* toucher;
         bool wins;
-    } cases[] = {{3, "Player/trforward", true}, {9, "Player/trforward", false}, {3, "Player/trback", false},
+    } cases[] = {{3, "Player/trforward", true},
+                 {9, "Player/trforward", false},
+                 {3, "Player/trback", false},
                  {3, "Player", false}};
     for (const Case& c : cases) {
         FreshWorld();
@@ -26,7 +28,8 @@ TEST_F(ItemHasBeenFoundTest, OnlyTheForwardProbeOnTheItemsOwnLevelWins) {
         Frames(2);
         // Put only the touching part on the item.
         engine::Object* toucher = Find(c.toucher);
-        const engine::Vector3 offset = toucher->transform().position() - Find("Player")->transform().position();
+        const engine::Vector3 offset =
+            toucher->transform().position() - Find("Player")->transform().position();
         MoveOwl(engine::Vector3(0, 0, 30) - offset);
         Frames(3);
         EXPECT_EQ(gm().gameState == game::GameState::Win, c.wins) << c.itemLevel << " " << c.toucher;

@@ -17,10 +17,10 @@ using game::Optimizer;
 std::string Scene(const std::string& fields) {
     std::string props;
     for (const int x : {5, 10, 20, 30})
-        props += R"(, {"name": "P)" + std::to_string(x) + R"(", "tag": "Finish", "transform": {"position": [)" +
-                 std::to_string(x) + R"(, 0, 0]}})";
-    return R"({"name": "Lod", "components": [{"type": "Optimizer", "sqrDist": 100, "gtag": "Finish", )" + fields +
-           "}]}" + props + R"(, {"name": "P40", "transform": {"position": [40, 0, 0]}})";
+        props += R"(, {"name": "P)" + std::to_string(x) +
+                 R"(", "tag": "Finish", "transform": {"position": [)" + std::to_string(x) + R"(, 0, 0]}})";
+    return R"({"name": "Lod", "components": [{"type": "Optimizer", "sqrDist": 100, "gtag": "Finish", )" +
+           fields + "}]}" + props + R"(, {"name": "P40", "transform": {"position": [40, 0, 0]}})";
 }
 
 class OptimizerTest : public CreatureFixture {

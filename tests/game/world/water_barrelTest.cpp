@@ -15,11 +15,12 @@ class water_barrelTest : public CreatureFixture {
 protected:
     /// A barrel just in front of the owl's forward probe, refilling after `time` seconds.
     void Barrel(int time) {
-        ASSERT_TRUE(LoadWith(R"({"name": "FOODWaterBarrel1", "tag": "water", "transform": {"position": [0, 50, 1.2]},
+        ASSERT_TRUE(
+            LoadWith(R"({"name": "FOODWaterBarrel1", "tag": "water", "transform": {"position": [0, 50, 1.2]},
             "components": [{"type": "BoxCollider", "isTrigger": true, "size": [1.2, 1.4, 1.2]},
                            {"type": "MeshRenderer", "model": "Barrel"},
                            {"type": "water_barrel", "time": )" +
-                             std::to_string(time) + "}]}"));
+                     std::to_string(time) + "}]}"));
         Frames(3);
     }
     engine::Object& barrel() { return *Find("FOODWaterBarrel1"); }

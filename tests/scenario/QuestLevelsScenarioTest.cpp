@@ -1,0 +1,90 @@
+// Levels 3 and 9 played from the menu with the owl's controls: the magic flower under its wizard guard,
+// and the big fish on the Lake.
+#include "tests/common/Scenario.h"
+#include "tests/scenario/GameSession.h"
+#include "tests/scenario/OwlPilot.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/UiText.h"
+#include "game/core/GameManager.h"
+#include "game/creatures/Wizard.h"
+#include "game/owl/PlayerController.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace quentest {
+namespace {
+
+using game::GameState;
+
+class QuestLevelsScenario : public ::testing::Test {
+protected:
+    /// Enters `level` from the menu as a player who has won every level before it.
+    void Enter(int level) {
+        const std::string dir = FreshDataDir();
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir + "/prefs.json") << R"({"tutor": 1, "LevelDone": )" << level - 1 << "}";
+        session = std::make_unique<GameSession>("menu", dir);
+        session->Frames(2);
+        ASSERT_TRUE(session->Press("Canvas/Modes/MissionsButton"));
+        ASSERT_TRUE(session->Press("Canvas/Levels/Level" + std::to_string(level)));
+        session->Frames(2);
+        ASSERT_EQ(session->scene(), "game");
+        ASSERT_EQ(Gm().playerInfo.LevelCurrent, level);
+    }
+    /// Flies the owl into the item at `path` until the level is won.
+    bool FlyInto(const std::string& path) {
+        const engine::Vector3 item = session->Find(path)->transform().position() + engine::Vector3(0, 0.6f, 0);
+        return OwlPilot(*session).Reach(item, 150, [] { return Gm().gameState == GameState::Win; });
+    }
+    std::string Text(const std::string& path) { return session->Get<engine::UiText>(path)->text; }
+    static game::GameManager& Gm() { return *game::GameManager::Instance; }
+    static game::PlayerController& Owl() { return *game::PlayerController::Instance; }
+    static void ExpectNoErrors() {
+        for (const engine::LogLine& line : engine::Log::Lines())
+            EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+
+    std::unique_ptr<GameSession> session;
+};
+
+TEST_F(QuestLevelsScenario, TheMagicFlowerIsWonPastItsWizardGuard) {
+    Enter(3);
+    EXPECT_EQ(Text("HUD/GameScreen/MissionHud/Title"), "Find a magic flower in the Northern Village");
+    EXPECT_FALSE(session->Find("WizardCamps/FlowerGuardWizards")->activeSelf()) << "asleep until the owl comes";
+    EXPECT_EQ(session->Find("QuestItems/BigFish"), nullptr) << "the fish belongs to level 9";
+    // Down beside the flower first, among its guards, and a few seconds there.
+    const engine::Vector3 flower = session->Find("QuestItems/MagicFlower")->transform().position();
+    const engine::Vector3 beside = flower + engine::Vector3(0, 0.6f, -6);
+    OwlPilot pilot(*session);
+    ASSERT_TRUE(pilot.Reach(beside, 150, [&] {
+        return glm::distance(session->Find("Player")->transform().position(), beside) < 1.5f;
+    }));
+    ASSERT_TRUE(session->Find("WizardCamps/FlowerGuardWizards")->activeSelf()) << "woken by the owl";
+    session->Simulate(4);
+    EXPECT_LT(Owl().healthCurrent, Owl().healthMax - 5) << "the guard fought back";
+    EXPECT_TRUE(session->Get<game::Wizard>("WizardCamps/FlowerGuardWizards/Wizard2")->anim->GetBool("Agrro"));
+    ASSERT_TRUE(FlyInto("QuestItems/MagicFlower"));
+    EXPECT_GT(Owl().healthCurrent, 0);
+    EXPECT_EQ(Text("HUD/WinScreen/RewardText"), "300");
+    EXPECT_EQ(engine::Prefs::GetInt("LevelDone", 0), 3);
+    ExpectNoErrors();
+}
+
+TEST_F(QuestLevelsScenario, TheBigFishIsWonOnTheLake) {
+    Enter(9);
+    EXPECT_EQ(Text("HUD/GameScreen/MissionHud/Title"), "Find a big fish in the Lake");
+    EXPECT_EQ(session->Find("QuestItems/MagicFlower"), nullptr) << "the flower belongs to level 3";
+    ASSERT_TRUE(FlyInto("QuestItems/BigFish"));
+    EXPECT_EQ(Text("HUD/WinScreen/RewardText"), "900");
+    EXPECT_EQ(engine::Prefs::GetInt("LevelDone", 0), 9);
+    ExpectNoErrors();
+}
+
+}  // namespace
+}  // namespace quentest
