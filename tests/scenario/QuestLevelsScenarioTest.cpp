@@ -39,7 +39,8 @@ protected:
     }
     /// Flies the owl into the item at `path` until the level is won.
     bool FlyInto(const std::string& path) {
-        const engine::Vector3 item = session->Find(path)->transform().position() + engine::Vector3(0, 0.6f, 0);
+        const engine::Vector3 item =
+            session->Find(path)->transform().position() + engine::Vector3(0, 0.6f, 0);
         return OwlPilot(*session).Reach(item, 150, [] { return Gm().gameState == GameState::Win; });
     }
     std::string Text(const std::string& path) { return session->Get<engine::UiText>(path)->text; }
@@ -56,7 +57,8 @@ protected:
 TEST_F(QuestLevelsScenario, TheMagicFlowerIsWonPastItsWizardGuard) {
     Enter(3);
     EXPECT_EQ(Text("HUD/GameScreen/MissionHud/Title"), "Find a magic flower in the Northern Village");
-    EXPECT_FALSE(session->Find("WizardCamps/FlowerGuardWizards")->activeSelf()) << "asleep until the owl comes";
+    EXPECT_FALSE(session->Find("WizardCamps/FlowerGuardWizards")->activeSelf())
+        << "asleep until the owl comes";
     EXPECT_EQ(session->Find("QuestItems/BigFish"), nullptr) << "the fish belongs to level 9";
     // Down beside the flower first, among its guards, and a few seconds there.
     const engine::Vector3 flower = session->Find("QuestItems/MagicFlower")->transform().position();

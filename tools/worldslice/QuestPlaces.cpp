@@ -37,8 +37,8 @@ Json QuestItem(const std::string& name, int level, const std::string& model, Vec
 /// A camp: a zone of `radius` round `centre` and, beside it (not inside, so that switching the group
 /// off leaves the zone alive), the group of wizards standing `spread` from the centre, switched off
 /// until the owl comes.
-Json Camp(const WorldLayout& layout, const std::string& name, int level, Vector2 centre, int wizards, float spread,
-          float radius, Json& groups) {
+Json Camp(const WorldLayout& layout, const std::string& name, int level, Vector2 centre, int wizards,
+          float spread, float radius, Json& groups) {
     const std::string group = name + "Wizards";
     Json members = Json::array(), refs = Json::array();
     for (int i = 0; i < wizards; ++i) {
@@ -59,11 +59,12 @@ Json Camp(const WorldLayout& layout, const std::string& name, int level, Vector2
 
     Json zone = Placed(Object(name), OnGround(layout, centre, 2));
     zone["layer"] = "Ignore Raycast";
-    zone["components"] = Json::array({{{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", Round(radius)}},
-                                      {{"type", "WizardsSpawn"},
-                                       {"wizards", refs},
-                                       {"respawn_time", kRespawnSeconds},
-                                       {"parent", {{"ref", group}}}}});
+    zone["components"] =
+        Json::array({{{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", Round(radius)}},
+                     {{"type", "WizardsSpawn"},
+                      {"wizards", refs},
+                      {"respawn_time", kRespawnSeconds},
+                      {"parent", {{"ref", group}}}}});
     return zone;
 }
 
@@ -87,10 +88,10 @@ Vector2 LakeWoods(const WorldLayout& layout) {
 Json QuestItemsTemplate(const WorldLayout& layout) {
     Json root = Object("QuestItems");
     // The flower's head is at the height of a walking owl's probe; the fish lies on the water.
-    root["children"] =
-        Json::array({QuestItem("MagicFlower", 3, "MagicFlower", OnGround(layout, FlowerSpot(layout)), 0.9f, 1.3f),
-                     QuestItem("BigFish", 9, "BigFish",
-                               {FishSpot(layout).x, layout.waterLevel, FishSpot(layout).y}, 0.5f, 1.8f)});
+    root["children"] = Json::array(
+        {QuestItem("MagicFlower", 3, "MagicFlower", OnGround(layout, FlowerSpot(layout)), 0.9f, 1.3f),
+         QuestItem("BigFish", 9, "BigFish", {FishSpot(layout).x, layout.waterLevel, FishSpot(layout).y}, 0.5f,
+                   1.8f)});
     return root;
 }
 

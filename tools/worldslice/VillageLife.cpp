@@ -18,13 +18,31 @@ using worldgen::WorldLayout;
 /// Length of one fence segment of the "Fence" model, metres.
 constexpr float kFenceLength = 3;
 
-/// Houses round the square: degrees off the way toward the start, kept clear of the fields there.
-constexpr float kHouseAngles[] = {75, 112, 148, 180, 212, 248, 285};
+/// Houses round the square: degrees off the way toward the start, kept clear of the fields there and
+/// of the far side of the square (where the Northern Village's flower grows).
+constexpr float kHouseAngles[] = {75, 112, 148, 212, 248, 285};
 /// Villagers about the square: degrees off the way toward the start.
-constexpr float kVillagerAngles[] = {20, 100, 165, 240, 320};
+constexpr float kVillagerAngles[] = {20, 95, 135, 235, 320};
+/// How far the ground may rise or fall from the village's centre and still count as its flat, metres.
+constexpr float kFlatTolerance = 1;
+
+/// The radius of the flat ground round the village's centre (the mountains close in on some villages):
+/// everything of the village stands inside it.
+float FlatRadius(const WorldLayout& layout, const Village& village) {
+    const float centre = worldgen::GroundHeight(layout, village.centre.x, village.centre.y);
+    for (float fraction = 1.1f; fraction > 0.3f; fraction -= 0.05f) {
+        bool flat = true;
+        for (float degrees = 0; degrees < 360 && flat; degrees += 10) {
+            const Vector2 p = TowardStart(layout, village, village.radius * fraction, degrees);
+            flat = std::abs(worldgen::GroundHeight(layout, p.x, p.y) - centre) <= kFlatTolerance;
+        }
+        if (flat) return village.radius * fraction;
+    }
+    return village.radius * 0.3f;
+}
 
 Json House(const WorldLayout& layout, const Village& village, int number, float degrees) {
-    const Vector2 p = TowardStart(layout, village, village.radius * 0.55f, degrees);
+    const Vector2 p = TowardStart(layout, village, FlatRadius(layout, village) * 0.55f, degrees);
     Json o = Placed(Object("House" + std::to_string(number)), OnGround(layout, p) - Marker(layout, village),
                     Heading(village.centre - p));
     o["tag"] = "Prop";
@@ -35,9 +53,9 @@ Json House(const WorldLayout& layout, const Village& village, int number, float 
 }
 
 Json Villager(const WorldLayout& layout, const Village& village, int number, float degrees) {
-    const Vector2 p = TowardStart(layout, village, village.radius * 0.3f, degrees);
-    Json o = Placed(Object("Villager" + std::to_string(number)), OnGround(layout, p) - Marker(layout, village),
-                    Heading(village.centre - p) + 40);
+    const Vector2 p = TowardStart(layout, village, FlatRadius(layout, village) * 0.3f, degrees);
+    Json o = Placed(Object("Villager" + std::to_string(number)),
+                    OnGround(layout, p) - Marker(layout, village), Heading(village.centre - p) + 40);
     o["tag"] = "Villager";
     o["layer"] = "Props";
     o["components"] =
@@ -49,18 +67,20 @@ Json Villager(const WorldLayout& layout, const Village& village, int number, flo
 
 /// A fence along the arc of the fields, one segment every kFenceLength, each turned along the arc.
 Json Fence(const WorldLayout& layout, const Village& village) {
-    const float radius = village.radius * 1.05f;
+    const float radius = FlatRadius(layout, village);
     const float step = glm::degrees(kFenceLength / radius);
     Json placements = Json::array();
     for (float degrees = -48; degrees <= 48; degrees += step) {
         const Vector2 p = TowardStart(layout, village, radius, degrees);
         const Vector2 offset = p - village.centre;
-        placements.push_back({{"position", Vec({offset.x, 0, offset.y})}, {"heading", Round(Heading(offset))}});
+        placements.push_back(
+            {{"position", Vec({offset.x, 0, offset.y})}, {"heading", Round(Heading(offset))}});
     }
     Json o = Object("Fence");
     o["tag"] = "Prop";
     o["layer"] = "Props";
-    o["components"] = Json::array({{{"type", "PropScatter"}, {"model", "Fence"}, {"placements", placements}}});
+    o["components"] =
+        Json::array({{{"type", "PropScatter"}, {"model", "Fence"}, {"placements", placements}}});
     return o;
 }
 
@@ -68,7 +88,8 @@ Json Fence(const WorldLayout& layout, const Village& village) {
 Json Cache(const WorldLayout& layout, const std::string& name, Vector2 centre, int& wheat, int& barrel) {
     const Vector3 origin = OnGround(layout, centre);
     Json o = Placed(Object(name), origin);
-    o["components"] = Json::array({{{"type", "iDontNeed"}, {"gm", {{"ref", "GameManager"}, {"component", "GameManager"}}}}});
+    o["components"] = Json::array(
+        {{{"type", "iDontNeed"}, {"gm", {{"ref", "GameManager"}, {"component", "GameManager"}}}}});
     o["children"] = Json::array({WheatField(layout, ++wheat, centre + Vector2(0, 9), centre, origin),
                                  WaterBarrel(layout, ++barrel, centre + Vector2(-3, 0), origin),
                                  WaterBarrel(layout, ++barrel, centre + Vector2(3, 0), origin)});
@@ -104,12 +125,12 @@ Json VillageContent(const WorldLayout& layout, const Village& village) {
     farm["children"] = Json::array();
     int number = 0;
     for (float degrees : {-38.0f, -19.0f, 19.0f, 38.0f}) {
-        const Vector2 p = TowardStart(layout, village, village.radius * 0.95f, degrees);
+        const Vector2 p = TowardStart(layout, village, FlatRadius(layout, village) * 0.88f, degrees);
         farm["children"].push_back(WheatField(layout, ++number, p, village.centre, marker));
     }
     number = 0;
     for (float degrees : {-8.0f, 0.0f, 8.0f}) {
-        const Vector2 p = TowardStart(layout, village, village.radius * 0.78f, degrees);
+        const Vector2 p = TowardStart(layout, village, FlatRadius(layout, village) * 0.7f, degrees);
         farm["children"].push_back(WaterBarrel(layout, ++number, p, marker));
     }
     farm["children"].push_back(Fence(layout, village));

@@ -88,10 +88,14 @@ TEST_F(WorldSliceSceneTest, WaterFoodAndBordersCarryTheTagsAndNamesTheGameLooksF
         EXPECT_TRUE(water->GetComponent<engine::Collider>()->isTrigger()) << name;
     }
     EXPECT_GE(world->FindGameObjectsWithTag("water").size(), 7u) << "river stretches, the lake and barrels";
-    EXPECT_EQ(world->FindGameObjectsWithTag("food").size(), 4u) << "the southern farm's wheat fields";
+    EXPECT_EQ(world->FindGameObjectsWithTag("food").size(), 12u)
+        << "the villages' wheat fields; the survival caches are not there on a mission level";
     for (engine::Object* wheat : world->FindGameObjectsWithTag("food")) {
         EXPECT_EQ(wheat->name.find("FOODWheatField"), 0u) << wheat->name;
-        EXPECT_EQ(wheat->transform().parent()->object().Path(), "Willages/South/Farm");
+        const std::string farm = wheat->transform().parent()->object().Path();
+        EXPECT_TRUE(farm == "Willages/North/Farm" || farm == "Willages/East/Farm" ||
+                    farm == "Willages/South/Farm")
+            << farm;
         EXPECT_NEAR(wheat->transform().position().y, GroundUnder(wheat->transform().position()), 0.3f)
             << wheat->name;
     }
@@ -100,6 +104,29 @@ TEST_F(WorldSliceSceneTest, WaterFoodAndBordersCarryTheTagsAndNamesTheGameLooksF
         const Vector3 p = Find(village)->transform().position();
         EXPECT_NEAR(p.y - GroundUnder(p), 3, 0.3f) << village;
     }
+}
+
+TEST_F(WorldSliceSceneTest, QuestItemsLieInTheirZonesAndSurvivalCachesExistOnlyInSurvival) {
+    struct Case {
+        int level;
+        const char* item;
+    } cases[] = {{3, "QuestItems/MagicFlower"}, {9, "QuestItems/BigFish"}};
+    for (const Case& c : cases) {
+        Enter(c.level);
+        ASSERT_NE(Find(c.item), nullptr) << c.item;
+        const Vector3 item = Find(c.item)->transform().position();
+        const size_t level = static_cast<size_t>(c.level);
+        EXPECT_LT(glm::distance(item, Zone().positions[level]), Zone().radiuses[level]) << c.item;
+        EXPECT_FALSE(Find("SurvivalCaches/PassCache")->activeSelf());
+        for (const char* camp : {"FlowerGuardWizards", "LakeWoodsCampWizards", "MountainPassCampWizards"})
+            EXPECT_FALSE(Find(std::string("WizardCamps/") + camp)->activeSelf())
+                << camp << " waits for the owl";
+    }
+    Enter(0);
+    EXPECT_EQ(Find("QuestItems/MagicFlower"), nullptr);
+    EXPECT_TRUE(Find("SurvivalCaches/PassCache")->activeSelf());
+    EXPECT_EQ(world->FindGameObjectsWithTag("food").size(), 15u) << "the villages' fields and the caches'";
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(WorldSliceSceneTest, TheSideMissionPanelSitsBetweenTheOwlAndTheGiftAndStartsEmpty) {
@@ -122,11 +149,13 @@ TEST_F(WorldSliceSceneTest, TheSideMissionPanelSitsBetweenTheOwlAndTheGiftAndSta
 TEST_F(WorldSliceSceneTest, TheMissionArrowAndTheFarmHaveModelsToDraw) {
     Enter(5);
     for (const char* path : {"Player/MissionArrow", "Willages/South/Farm/FOODWheatField1",
-                             "Willages/South/Farm/FOODWaterBarrel1"}) {
-        const auto* renderer = Get<engine::MeshRenderer>(path);
+                             "Willages/South/Farm/FOODWaterBarrel1", "Willages/North/House1",
+                             "Willages/East/Villager1", "WizardCamps/FlowerGuardWizards/Wizard1/Mesh"}) {
+        auto* renderer = Get<engine::MeshRenderer>(path);
         ASSERT_NE(renderer, nullptr) << path;
+        // A villager's renderer draws the model of its clip player.
         const auto model =
-            engine::LoadModelFile(engine::Assets::PathOf("models/" + renderer->model + ".json"));
+            engine::LoadModelFile(engine::Assets::PathOf("models/" + renderer->ModelName() + ".json"));
         EXPECT_TRUE(model) << path << ": " << model.Error();
     }
 }

@@ -62,24 +62,37 @@ TEST(WorldSliceTest, TheKeptTemplatesAreWhatTheGeneratorWrites) {
     }
 }
 
-TEST(WorldSliceTest, FarmPropsStandOnTheGroundAtTheSouthernVillagesEdge) {
+TEST(WorldSliceTest, EachVillagesFarmStandsOnTheGroundAtItsEdgeAndItsHousesRoundTheSquare) {
     const Json villages = worldslice::VillagesTemplate(kLayout);
-    int wheat = 0, barrels = 0;
-    ForEachPlaced(villages, Vector3(0), [&](const Json& o, Vector3 at) {
-        if (!NameHas(o, "FOODWheatField") && !NameHas(o, "FOODWaterBarrel")) return;
-        const bool isWheat = NameHas(o, "FOODWheatField");
-        (isWheat ? wheat : barrels) += 1;
-        EXPECT_EQ(o["tag"], isWheat ? "food" : "water");
-        EXPECT_NEAR(at.y, worldgen::GroundHeight(kLayout, at.x, at.z), 0.02) << o["name"];
-        const float fromSouth = glm::length(engine::Vector2(at.x, at.z) - engine::Vector2(120, -640));
-        EXPECT_GT(fromSouth, 60) << o["name"];
-        EXPECT_LT(fromSouth, 110) << o["name"];
-        EXPECT_TRUE(o["components"][0]["isTrigger"].get<bool>()) << o["name"];
-    });
-    EXPECT_EQ(wheat, 4);
-    EXPECT_EQ(barrels, 3);
-    EXPECT_FALSE(Find(villages, "North").is_null());
-    EXPECT_FALSE(Find(villages, "East").is_null());
+    for (const worldgen::Village& village : kLayout.villages) {
+        const Json marker = Find(villages, village.name);
+        ASSERT_FALSE(marker.is_null()) << village.name;
+        int wheat = 0, barrels = 0, houses = 0, villagers = 0;
+        ForEachPlaced(marker, Vector3(0), [&](const Json& o, Vector3 at) {
+            const float fromCentre = glm::length(engine::Vector2(at.x, at.z) - village.centre);
+            if (NameHas(o, "House") || NameHas(o, "Villager")) {
+                (NameHas(o, "House") ? houses : villagers) += 1;
+                EXPECT_LT(fromCentre, village.radius * 0.7f) << village.name << " " << o["name"];
+                EXPECT_NEAR(at.y, worldgen::GroundHeight(kLayout, at.x, at.z), 0.03) << o["name"];
+                return;
+            }
+            if (!NameHas(o, "FOODWheatField") && !NameHas(o, "FOODWaterBarrel")) return;
+            const bool isWheat = NameHas(o, "FOODWheatField");
+            (isWheat ? wheat : barrels) += 1;
+            EXPECT_EQ(o["tag"], isWheat ? "food" : "water");
+            // Marker and child are each rounded to centimetres.
+            EXPECT_NEAR(at.y, worldgen::GroundHeight(kLayout, at.x, at.z), 0.03) << o["name"];
+            const float centre = worldgen::GroundHeight(kLayout, village.centre.x, village.centre.y);
+            EXPECT_NEAR(at.y, centre, 1.1f)
+                << village.name << " " << o["name"] << " stands on the village's flat";
+            EXPECT_GT(fromCentre, village.radius * 0.3f) << village.name << " " << o["name"];
+            EXPECT_TRUE(o["components"][0]["isTrigger"].get<bool>()) << o["name"];
+        });
+        EXPECT_EQ(wheat, 4) << village.name;
+        EXPECT_EQ(barrels, 3) << village.name;
+        EXPECT_EQ(houses, 6) << village.name;
+        EXPECT_GE(villagers, 3) << village.name;
+    }
 }
 
 TEST(WorldSliceTest, EveryRiverStretchIsADrinkableWaterTriggerAtTheSurface) {
