@@ -30,7 +30,9 @@ Json QuestItem(const std::string& name, int level, const std::string& model, Vec
                                    {{"type", "ItemHasBeenFound"}, {"levelNumber", level}},
                                    {{"type", "DestroyIfLevelDoesntMatch"}, {"levelNumber", level}},
                                    {{"type", "Animation"}, {"model", model}, {"clip", "idle"}},
-                                   {{"type", "MeshRenderer"}}});
+                                   // The beam's tall bounds would darken the ground far round with
+                                   // a shadow.
+                                   {{"type", "MeshRenderer"}, {"castShadow", false}}});
     return o;
 }
 
