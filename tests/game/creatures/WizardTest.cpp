@@ -108,6 +108,15 @@ TEST_F(WizardTest, DeathCountsWithoutPayAndEveryLowWriteDiesAgain) {
     EXPECT_NE(Get<Wizard>("Wizard"), nullptr);
 }
 
+TEST_F(WizardTest, TheOwlsBiteReachesAWizardInFront) {
+    ASSERT_TRUE(LoadWith(WizardAt(R"("findRadius": 0)")));
+    MoveOwl({0, 0.8f, -1.2f});
+    Frames(3);
+    owl().PlayerAttack();
+    Frames(1);
+    EXPECT_EQ(wizard().hp, 120 - 25);
+}
+
 TEST_F(WizardTest, ADeadWizardNeitherThinksNorHurts) {
     ASSERT_TRUE(LoadWith(WizardAt()));
     MoveOwl({0, 1, 1.5f});
