@@ -3,6 +3,7 @@
 
 #include "engine/input/VirtualAxis.h"
 #include "engine/input/VirtualInput.h"
+#include "game/creatures/Bot.h"
 #include "game/creatures/BotController.h"
 #include "game/owl/HeightSlider.h"
 #include "game/owl/PlayerController.h"
@@ -32,8 +33,10 @@ void SetAxis(const std::string& name, float value) {
 }
 
 bool Dead(const engine::Object& animal) {
-    const auto* bot = animal.GetComponent<game::BotController>();
-    return !bot || bot->healthCurrent <= 0;
+    // An eagle or a wizard dies by its Health, a ground animal by its healthCurrent.
+    if (const auto* bot = animal.GetComponent<game::Bot>()) return bot->Health() <= 0;
+    const auto* animalBot = animal.GetComponent<game::BotController>();
+    return !animalBot || animalBot->healthCurrent <= 0;
 }
 
 /// Whether the owl's front probe holds the animal now, so that a bite lands.

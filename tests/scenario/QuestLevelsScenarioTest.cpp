@@ -54,23 +54,31 @@ protected:
     std::unique_ptr<GameSession> session;
 };
 
-TEST_F(QuestLevelsScenario, TheMagicFlowerIsWonPastItsWizardGuard) {
+TEST_F(QuestLevelsScenario, TheMagicFlowerIsWonPastItsWizardGuardWhichFightsBack) {
     Enter(3);
     EXPECT_EQ(Text("HUD/GameScreen/MissionHud/Title"), "Find a magic flower in the Northern Village");
     EXPECT_FALSE(session->Find("WizardCamps/FlowerGuardWizards")->activeSelf())
         << "asleep until the owl comes";
     EXPECT_EQ(session->Find("QuestItems/BigFish"), nullptr) << "the fish belongs to level 9";
-    // Down beside the flower first, among its guards, and a few seconds there.
+    // Down near the flower first, a few seconds there: its guards come at the owl and strike.
     const engine::Vector3 flower = session->Find("QuestItems/MagicFlower")->transform().position();
-    const engine::Vector3 beside = flower + engine::Vector3(0, 0.6f, -6);
+    const engine::Vector3 beside = flower + engine::Vector3(0, 0.6f, -12);
     OwlPilot pilot(*session);
     ASSERT_TRUE(pilot.Reach(beside, 150, [&] {
         return glm::distance(session->Find("Player")->transform().position(), beside) < 1.5f;
     }));
     ASSERT_TRUE(session->Find("WizardCamps/FlowerGuardWizards")->activeSelf()) << "woken by the owl";
-    session->Simulate(4);
+    session->Simulate(6);
     EXPECT_LT(Owl().healthCurrent, Owl().healthMax - 5) << "the guard fought back";
     EXPECT_TRUE(session->Get<game::Wizard>("WizardCamps/FlowerGuardWizards/Wizard2")->anim->GetBool("Agrro"));
+    // A prepared owl beats a guard: bitten to death, it counts and pays nothing.
+    const int32_t gold = Gm().playerInfo.xpCurrency;
+    ASSERT_TRUE(pilot.Hunt(*session->Find("WizardCamps/FlowerGuardWizards/Wizard2"), 60))
+        << Owl().healthCurrent << " "
+        << session->Get<game::Wizard>("WizardCamps/FlowerGuardWizards/Wizard2")->hp << " "
+        << static_cast<int>(Gm().gameState) << " " << Owl().energyCurrent;
+    EXPECT_EQ(Owl().currentWizard, 1);
+    EXPECT_EQ(Gm().playerInfo.xpCurrency, gold);
     ASSERT_TRUE(FlyInto("QuestItems/MagicFlower"));
     EXPECT_GT(Owl().healthCurrent, 0);
     EXPECT_EQ(Text("HUD/WinScreen/RewardText"), "300");
