@@ -10,14 +10,19 @@
 #include "engine/physics/Terrain.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelLoader.h"
+#include "engine/render/PropScatter.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/ui/UiText.h"
 #include "game/core/GameManager.h"
 #include "game/core/IfYouBuyItIGiveYouMoney.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/TaskAuxScript.h"
 #include "game/owl/PlayerController.h"
+#include "game/world/Optimizer.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace quentest {
 namespace {
@@ -127,6 +132,35 @@ TEST_F(WorldSliceSceneTest, QuestItemsLieInTheirZonesAndSurvivalCachesExistOnlyI
     EXPECT_TRUE(Find("SurvivalCaches/PassCache")->activeSelf());
     EXPECT_EQ(world->FindGameObjectsWithTag("food").size(), 15u) << "the villages' fields and the caches'";
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(WorldSliceSceneTest, DistanceCullingKeepsWhatTheOwlCanSeeOnAndSwitchesOnlyFarThingsOff) {
+    Enter(3);
+    // Half-way to the Northern Village: far forest patches lie beyond the switching distance.
+    Find("Player")->transform().SetPosition({120, 60, 200});
+    Frames(70);
+    const Vector3 owl = Find("Player")->transform().position();
+    int managed = 0, off = 0;
+    for (const auto& component : Find("Player/DistanceCulling")->components()) {
+        const auto* lod = dynamic_cast<const game::Optimizer*>(component.get());
+        if (!lod) continue;
+        ASSERT_TRUE(lod->on);
+        for (const auto& o : lod->g) {
+            const float d = glm::distance(o->transform().position(), owl);
+            EXPECT_EQ(o->activeSelf(), d * d < lod->sqrDist) << lod->gtag << " " << o->Path() << " at " << d;
+            ++managed;
+            off += o->activeSelf() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(managed, 150);
+    EXPECT_GT(off, 0) << "it does real work";
+    // A forest patch switches only when its nearest tree is beyond the draw distance; the patch's corner
+    // lies half a diagonal from its centre.
+    const auto* forest = Get<engine::PropScatter>("WorldForest/Pines/Pines1");
+    const float halfDiagonal = glm::length(forest->area) / 2;
+    const auto* first = Find("Player/DistanceCulling")->GetComponent<game::Optimizer>();
+    EXPECT_EQ(first->gtag, "Forest");
+    EXPECT_GE(std::sqrt(first->sqrDist), engine::RenderQuality{}.drawDistance + halfDiagonal);
 }
 
 TEST_F(WorldSliceSceneTest, TheSideMissionPanelSitsBetweenTheOwlAndTheGiftAndStartsEmpty) {
