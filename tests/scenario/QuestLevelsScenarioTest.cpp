@@ -1,5 +1,5 @@
 // Levels 3 and 9 played from the menu with the owl's controls: the magic flower under its wizard guard,
-// and the big fish on the Lake.
+// and the big fish on the Lake; and survival's guarded water cache on the mountain pass.
 #include "tests/common/Scenario.h"
 #include "tests/scenario/GameSession.h"
 #include "tests/scenario/OwlPilot.h"
@@ -24,13 +24,17 @@ using game::GameState;
 
 class QuestLevelsScenario : public ::testing::Test {
 protected:
-    /// Enters `level` from the menu as a player who has won every level before it.
-    void Enter(int level) {
+    /// Opens the menu as a player who has seen the tutorial and won `levelsDone` levels.
+    void OpenMenu(int levelsDone) {
         const std::string dir = FreshDataDir();
         std::filesystem::create_directories(dir);
-        std::ofstream(dir + "/prefs.json") << R"({"tutor": 1, "LevelDone": )" << level - 1 << "}";
+        std::ofstream(dir + "/prefs.json") << R"({"tutor": 1, "LevelDone": )" << levelsDone << "}";
         session = std::make_unique<GameSession>("menu", dir);
         session->Frames(2);
+    }
+    /// Enters `level` from the menu as a player who has won every level before it.
+    void Enter(int level) {
+        OpenMenu(level - 1);
         ASSERT_TRUE(session->Press("Canvas/Modes/MissionsButton"));
         ASSERT_TRUE(session->Press("Canvas/Levels/Level" + std::to_string(level)));
         session->Frames(2);
@@ -93,6 +97,25 @@ TEST_F(QuestLevelsScenario, TheBigFishIsWonOnTheLake) {
     ASSERT_TRUE(FlyInto("QuestItems/BigFish"));
     EXPECT_EQ(Text("HUD/WinScreen/RewardText"), "900");
     EXPECT_EQ(engine::Prefs::GetInt("LevelDone", 0), 9);
+    ExpectNoErrors();
+}
+
+TEST_F(QuestLevelsScenario, InSurvivalTheWizardsOfThePassGuardAWaterCacheTheOwlCanDrinkFrom) {
+    OpenMenu(0);
+    ASSERT_TRUE(session->Press("Canvas/Modes/SurvivalButton"));
+    session->Frames(2);
+    ASSERT_EQ(session->scene(), "game");
+    const std::string barrel = "SurvivalCaches/PassCache/FOODWaterBarrel102";
+    ASSERT_TRUE(session->Find(barrel)->activeInHierarchy()) << "the cache is there in survival";
+    Owl().waterCurrent = 10;
+    const engine::Vector3 at =
+        session->Find(barrel)->transform().position() + engine::Vector3(0, 0.8f, -1.4f);
+    ASSERT_TRUE(OwlPilot(*session).Reach(
+        at, 150, [&] { return session->Find("CombatButtons/FoodButton")->activeSelf(); }));
+    EXPECT_TRUE(session->Find("WizardCamps/MountainPassCampWizards")->activeSelf()) << "its guards are awake";
+    ASSERT_TRUE(session->Press("CombatButtons/FoodButton"));
+    EXPECT_EQ(session->Find(barrel)->tag, "Untagged") << "drunk empty";
+    EXPECT_GT(Owl().waterCurrent, 10);
     ExpectNoErrors();
 }
 
