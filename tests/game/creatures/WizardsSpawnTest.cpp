@@ -1,6 +1,7 @@
 // WizardsSpawn: each dead wizard back at its post after respawn_time, and the zone switch.
 #include "tests/game/CreatureFixture.h"
 
+#include "engine/anim/Animator.h"
 #include "game/creatures/Wizard.h"
 #include "game/creatures/WizardsSpawn.h"
 
@@ -18,7 +19,9 @@ std::string Guard(const std::string& name, float x) {
     return R"({"name": ")" + name + R"(", "tag": "Bot", "transform": {"position": [)" + std::to_string(x) +
            R"(, 0, 40]}, "components": [{"type": "Rigidbody", "isKinematic": true},
              {"type": "Wizard", "levelNumber": 3, "delay": 1, "findRadius": 5, "attackRadius": 2,
-              "mobility": 1, "speed": 2, "rotationSpeed": 4}]})";
+              "mobility": 1, "speed": 2, "rotationSpeed": 4, "anim": {"ref": "Camp/)" +
+           name + R"(", "component": "Animator"}},
+             {"type": "Animator", "graph": "Wizard"}]})";
 }
 
 /// A zone of 20 around (0, 0, 40) holding two wizards in "Camp"; respawn after `respawn` seconds.
@@ -56,6 +59,7 @@ TEST_F(WizardsSpawnTest, ADeadWizardIsBackAtItsPostAfterTheRespawnTime) {
     const engine::Vector3 at = wizard("B").transform().position();
     EXPECT_LT(glm::distance(at, engine::Vector3(3, 0, 40)), 0.2f) << "back at its post";
     EXPECT_TRUE(spawn().resp_list.empty());
+    EXPECT_TRUE(Get<engine::Animator>("Camp/B")->IsInState("Idle")) << "up again, not lying dead";
 }
 
 TEST_F(WizardsSpawnTest, ARespawnSoonerThanTheVanishIsUndoneByIt) {
