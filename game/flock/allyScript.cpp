@@ -8,8 +8,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/creatures/Bot.h"
 #include "game/creatures/BotController.h"
+#include "game/creatures/Wizard.h"
 
 #include <glm/geometric.hpp>
 
@@ -34,8 +34,9 @@ constexpr float kIdleRadius = 10;
 /// Idling draws are integers from 0 to this, both ends included; each end flips a state.
 constexpr int kIdleDrawTop = 200;
 
-bool IsEnemyTag(const engine::Object& o) {
-    return o.CompareTag("Animal") || o.CompareTag("Wizard");
+// Wizards wear the "Bot" tag that the owl's attacks look for, so they are known by their behaviour too.
+bool IsEnemy(const engine::Object& o) {
+    return o.CompareTag("Animal") || o.CompareTag("Wizard") || o.GetComponent<Wizard>() != nullptr;
 }
 
 }  // namespace
@@ -79,8 +80,7 @@ bool allyScript::Fight() {
     const engine::Vector3 toEnemy = enemy->transform().position() - transform().position();
     auto* animal = enemy->GetComponent<BotController>();
     const bool animalFights = animal && animal->agressive && animal->healthCurrent > 0;
-    // Wizards are met through the face they share with eagles.
-    auto* wizard = animalFights ? nullptr : enemy->GetComponent<Bot>();
+    auto* wizard = animalFights ? nullptr : enemy->GetComponent<Wizard>();
     if (!animalFights && !(wizard && wizard->Agressive() && wizard->Health() > 0)) return false;
 
     if (glm::dot(toEnemy, toEnemy) > 0) transform().SetRotation(engine::LookRotation(toEnemy, engine::kUp));
@@ -153,12 +153,12 @@ void allyScript::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void allyScript::OnTriggerStay(engine::Collider& other) {
-    if (!isAlly || enemy || !IsEnemyTag(other.object())) return;
+    if (!isAlly || enemy || !IsEnemy(other.object())) return;
     enemy = &other.object();
 }
 
 void allyScript::OnTriggerExit(engine::Collider& other) {
-    if (isAlly && IsEnemyTag(other.object())) enemy = {};
+    if (isAlly && IsEnemy(other.object())) enemy = {};
 }
 
 void allyScript::Reflect(engine::TypeBuilder<allyScript>& t) {

@@ -1,11 +1,13 @@
 // allyScript: idling, following, fighting, dropping enemies and keeping companions apart.
 #include "tests/game/flock/FlockFixture.h"
 
+#include "engine/core/Project.h"
 #include "engine/core/Random.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/creatures/BotController.h"
+#include "game/creatures/Wizard.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -67,6 +69,21 @@ TEST_F(allyScriptTest, AnEnemyDestroyedMidFightLeavesTheCompanionFollowing) {
     MoveTo("Player", {0, 10, 30});
     Step(120);
     EXPECT_NEAR(DistanceToPlayer(*Find("Mate")), 8, 0.25f);
+}
+
+TEST_F(allyScriptTest, ACompanionTakesOnAWizardThoughItWearsTheOwlsTargetTag) {
+    engine::Project::Mutable().layers[9] = "Animals";
+    ASSERT_TRUE(LoadFlock(OwlEntry("Mate", "[3, 10, 0]", "ally", R"("isAlly": true)") + ",\n" +
+                          R"({"template": "Wizard", "name": "Wiz", "transform": {"position": [3, 10, 4]}})"));
+    engine::Random::InitState(3);
+    auto& wizard = *Get<game::Wizard>("Wiz");
+    ASSERT_TRUE(Find("Wiz")->CompareTag("Bot"));
+    wizard.SetHealthMax(10000);
+    wizard.SetHealth(10000);
+    Step(1);
+    EXPECT_EQ(script("Mate").enemy.get(), Find("Wiz"));
+    Step(700);
+    EXPECT_LT(wizard.Health(), 10000) << "the companion's hits land on the wizard";
 }
 
 TEST_F(allyScriptTest, ANeutralOwlIdlesNearWhereItStartedAndDoesNotHunt) {
