@@ -1,44 +1,67 @@
-// StatisticBox: adding companion and baby icons.
+// StatisticBox: the panel's texts and its companion and baby icons.
 #include "game/ui/StatisticBox.h"
 
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "game/core/GameManager.h"
+#include "game/owl/PlayerController.h"
+
+#include <string>
 
 namespace game {
 namespace {
 
-void Hide(const engine::Handle<engine::UiText>& text) {
-    if (text) text->object().SetActive(false);
+void SetText(const engine::Handle<engine::UiText>& text, const std::string& value) {
+    if (text) text->text = value;
 }
 
-/// Shows the icon standing for the `count`-th member; a count beyond the icons shows nothing.
+void Hide(const engine::Handle<engine::UiText>& text) {
+    if (text && text->object().activeSelf()) text->object().SetActive(false);
+}
+
+/// Shows icon `count` − 1. A count beyond the icons (more than the game's limits) shows nothing new.
 void ShowIcon(const std::vector<engine::Handle<engine::Object>>& icons, int32_t count) {
     if (count < 1 || static_cast<size_t>(count) > icons.size()) return;
-    if (const engine::Handle<engine::Object>& icon = icons[static_cast<size_t>(count - 1)])
-        icon->SetActive(true);
+    if (const auto& icon = icons[static_cast<size_t>(count - 1)]) icon->SetActive(true);
+}
+
+int32_t Count(int32_t GameManager::PlayerData::*field) {
+    return GameManager::Instance ? GameManager::Instance.get()->playerInfo.*field : 0;
 }
 
 }  // namespace
 
+void StatisticBox::Show() {
+    if (!object().activeSelf()) object().SetActive(true);
+    SetText(level, "Level: " + std::to_string(Count(&GameManager::PlayerData::PLEVEL)));
+    if (PlayerController* owl = PlayerController::Instance.get()) {
+        SetText(health, "Health: " + std::to_string(owl->healthCurrent));
+        SetText(energy, "Energy: " + std::to_string(owl->energyCurrent));
+        SetText(hunger, "Hunger: " + std::to_string(owl->foodCurrent));
+        SetText(water, "Water: " + std::to_string(owl->waterCurrent));
+    }
+}
+
 void StatisticBox::AddToHerd() {
     Hide(message_herd);
     if (herd_parent) herd_parent->sizeDelta.x += herd_width_base;
-    if (GameManager::Instance) ShowIcon(herd, GameManager::Instance->playerInfo.MyAlly);
+    ShowIcon(herd, Count(&GameManager::PlayerData::MyAlly));
 }
 
 void StatisticBox::AddToBreed() {
     Hide(message_breed);
-    if (GameManager::Instance) ShowIcon(breed, GameManager::Instance->playerInfo.MyChildren);
+    ShowIcon(breed, Count(&GameManager::PlayerData::MyChildren));
 }
 
 void StatisticBox::Reflect(engine::TypeBuilder<StatisticBox>& t) {
-    t.Field("herd", &StatisticBox::herd).Field("breed", &StatisticBox::breed);
-    t.Field("herd_parent", &StatisticBox::herd_parent)
-        .Field("herd_width_base", &StatisticBox::herd_width_base);
+    t.Field("level", &StatisticBox::level).Field("health", &StatisticBox::health);
+    t.Field("energy", &StatisticBox::energy).Field("hunger", &StatisticBox::hunger);
+    t.Field("water", &StatisticBox::water).Field("herd", &StatisticBox::herd).Field("breed", &StatisticBox::breed);
+    t.Field("herd_parent", &StatisticBox::herd_parent).Field("herd_width_base", &StatisticBox::herd_width_base);
     t.Field("message_herd", &StatisticBox::message_herd).Field("message_breed", &StatisticBox::message_breed);
-    t.Method("AddToHerd", &StatisticBox::AddToHerd).Method("AddToBreed", &StatisticBox::AddToBreed);
+    t.Method("Show", &StatisticBox::Show).Method("AddToHerd", &StatisticBox::AddToHerd);
+    t.Method("AddToBreed", &StatisticBox::AddToBreed);
 }
 
 QUEN_REGISTER(StatisticBox, engine::Behaviour);

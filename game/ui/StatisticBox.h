@@ -1,4 +1,4 @@
-// The statistics panel's flock strip: one icon per recruited companion and per baby.
+// The statistics panel: player level, the owl's four current stat values and the flock's icons.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -14,19 +14,28 @@ class UiText;
 
 namespace game {
 
-/// On the statistics panel of the HUD. The recruiting trigger calls AddToHerd and AddToBreed right
-/// after it has counted the new companion or baby in the game manager's playerInfo; the panel shows
-/// the icon for that count. Icons are only ever added during a level.
+/// The recruiting trigger calls AddToHerd and AddToBreed right after it has counted a new companion
+/// (playerInfo.MyAlly) or baby (playerInfo.MyChildren). Icons are only ever added during a level;
+/// the texts are refreshed by Show.
 class StatisticBox : public engine::Behaviour {
 public:
-    /// Hides the companion placeholder, widens the strip and shows icon MyAlly - 1.
+    void Start() override { Show(); }
+
+    /// Shows the panel and writes the level and the four current stat values.
+    void Show();
+    /// Shows the icon of the newest companion and widens the companions' strip.
     void AddToHerd();
-    /// Hides the baby placeholder and shows icon MyChildren - 1.
+    /// Shows the icon of the newest baby.
     void AddToBreed();
 
     static void Reflect(engine::TypeBuilder<StatisticBox>& t);
 
-    /// Companion icons, initially hidden; icon i stands for the (i + 1)-th companion.
+    engine::Handle<engine::UiText> level;
+    engine::Handle<engine::UiText> health;
+    engine::Handle<engine::UiText> energy;
+    engine::Handle<engine::UiText> hunger;
+    engine::Handle<engine::UiText> water;
+    /// Companion icons, hidden at first; icon i stands for the (i + 1)-th companion.
     std::vector<engine::Handle<engine::Object>> herd;
     /// Baby icons, likewise.
     std::vector<engine::Handle<engine::Object>> breed;
@@ -34,7 +43,7 @@ public:
     engine::Handle<engine::RectTransform> herd_parent;
     /// Width added to the strip per companion, canvas units. Default 100.
     float herd_width_base = 100;
-    /// Placeholders shown while there is no companion, or no baby.
+    /// Shown while there is no companion, and no baby.
     engine::Handle<engine::UiText> message_herd;
     engine::Handle<engine::UiText> message_breed;
 };
