@@ -21,7 +21,9 @@ void MapScript::SetHandlerPlace() {
 }
 
 void MapScript::Reflect(engine::TypeBuilder<MapScript>& t) {
-    t.Field("borders", &MapScript::borders).Field("handler", &MapScript::handler).Field("player", &MapScript::player);
+    t.Field("borders", &MapScript::borders)
+        .Field("handler", &MapScript::handler)
+        .Field("player", &MapScript::player);
     t.Field("map_centre", &MapScript::map_centre).Field("map_size", &MapScript::map_size);
     t.Field("magic_number", &MapScript::magic_number).Field("devider", &MapScript::devider);
     t.Field("tmpVect2", &MapScript::tmpVect2);

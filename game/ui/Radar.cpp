@@ -23,7 +23,8 @@ const engine::Color kGreen{0, 1, 0, 1};
 void Radar::Awake() {
     calpha = {1, 1, 1, 0};
     if (engine::Object* owl = engine::Object::Find("Player")) pltr = &owl->transform();
-    if (engine::Object* manager = engine::Object::Find("GameManager")) plc = manager->GetComponent<PlayerController>();
+    if (engine::Object* manager = engine::Object::Find("GameManager"))
+        plc = manager->GetComponent<PlayerController>();
 }
 
 void Radar::Update() {
@@ -47,12 +48,14 @@ void Radar::Update() {
         if (glm::dot(offset, offset) < kRangeSqr) {
             if (auto* image = blip->GetComponent<engine::UiImage>()) image->color = BlipColour(*creature);
         }
-        if (auto* rect = blip->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {offset.x, offset.z};
+        if (auto* rect = blip->GetComponent<engine::RectTransform>())
+            rect->anchoredPosition = {offset.x, offset.z};
     }
 }
 
 engine::Color Radar::BlipColour(const engine::Object& creature) {
-    if (const auto* animal = creature.GetComponent<BotController>()) return animal->agressive ? kRed : kYellow;
+    if (const auto* animal = creature.GetComponent<BotController>())
+        return animal->agressive ? kRed : kYellow;
     if (const auto* bot = creature.GetComponent<Bot>()) return bot->Agressive() ? kRed : kYellow;
     return kGreen;
 }

@@ -35,7 +35,10 @@ void Resizer::ResizeGUI() {
 
 void Resizer::Reflect(engine::TypeBuilder<Resizer>& t) {
     t.Field("btn", &Resizer::btn).Field("w", &Resizer::w).Field("h", &Resizer::h).Field("k", &Resizer::k);
-    t.Field("vbtn", &Resizer::vbtn).Field("cw", &Resizer::cw).Field("ch", &Resizer::ch).Field("ck", &Resizer::ck);
+    t.Field("vbtn", &Resizer::vbtn)
+        .Field("cw", &Resizer::cw)
+        .Field("ch", &Resizer::ch)
+        .Field("ck", &Resizer::ck);
     t.Method("ResizeGUI", &Resizer::ResizeGUI);
 }
 

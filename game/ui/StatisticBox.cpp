@@ -57,8 +57,11 @@ void StatisticBox::AddToBreed() {
 void StatisticBox::Reflect(engine::TypeBuilder<StatisticBox>& t) {
     t.Field("level", &StatisticBox::level).Field("health", &StatisticBox::health);
     t.Field("energy", &StatisticBox::energy).Field("hunger", &StatisticBox::hunger);
-    t.Field("water", &StatisticBox::water).Field("herd", &StatisticBox::herd).Field("breed", &StatisticBox::breed);
-    t.Field("herd_parent", &StatisticBox::herd_parent).Field("herd_width_base", &StatisticBox::herd_width_base);
+    t.Field("water", &StatisticBox::water)
+        .Field("herd", &StatisticBox::herd)
+        .Field("breed", &StatisticBox::breed);
+    t.Field("herd_parent", &StatisticBox::herd_parent)
+        .Field("herd_width_base", &StatisticBox::herd_width_base);
     t.Field("message_herd", &StatisticBox::message_herd).Field("message_breed", &StatisticBox::message_breed);
     t.Method("Show", &StatisticBox::Show).Method("AddToHerd", &StatisticBox::AddToHerd);
     t.Method("AddToBreed", &StatisticBox::AddToBreed);

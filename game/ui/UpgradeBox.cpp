@@ -19,10 +19,14 @@ constexpr int32_t kCritLevel = 20;
 /// The record field that holds a stat's level, or nullptr for a value outside the four stats.
 int32_t* LevelField(GameManager::PlayerData& p, StatType type) {
     switch (type) {
-        case StatType::health: return &p.PHEALTH;
-        case StatType::energy: return &p.PENERGY;
-        case StatType::hunger: return &p.PFOOD;
-        case StatType::water: return &p.PWATER;
+        case StatType::health:
+            return &p.PHEALTH;
+        case StatType::energy:
+            return &p.PENERGY;
+        case StatType::hunger:
+            return &p.PFOOD;
+        case StatType::water:
+            return &p.PWATER;
     }
     return nullptr;
 }
@@ -44,7 +48,10 @@ void UpgradeBox::Awake() {
 }
 
 void UpgradeBox::Init() {
-    items = {{StatType::health, health}, {StatType::energy, energy}, {StatType::hunger, hunger}, {StatType::water, o2}};
+    items = {{StatType::health, health},
+             {StatType::energy, energy},
+             {StatType::hunger, hunger},
+             {StatType::water, o2}};
     Show();
 }
 
@@ -63,7 +70,8 @@ void UpgradeBox::Show() {
 
 int32_t UpgradeBox::calk_price(int lvl) {
     if (lvl < 0) return 100;
-    const int64_t level = lvl;
+    // Far beyond any price that fits in 32 bits, and small enough for 64-bit arithmetic.
+    const int64_t level = std::min(lvl, 1 << 16);
     return Saturate(100 + 50 * level * (level + 1));
 }
 
@@ -86,7 +94,8 @@ void UpgradeBox::IncreaseType(int type_val) {
         if (level == kTopLevel || p.xpCurrency < price) return;
         p.xpCurrency -= price;
         field = level + 1;
-        if (auto row = std::find_if(items.begin(), items.end(), [&](const auto& e) { return e.first == type; });
+        if (auto row =
+                std::find_if(items.begin(), items.end(), [&](const auto& e) { return e.first == type; });
             row != items.end() && row->second) {
             row->second->SetValue(Percentage(level + 1), calk_price(level + 1));
         }
@@ -104,7 +113,8 @@ void UpgradeBox::ShowAffordability() {
 }
 
 void UpgradeBox::ShowGold() {
-    if (gold && GameManager::Instance) gold->text = std::to_string(GameManager::Instance->playerInfo.xpCurrency);
+    if (gold && GameManager::Instance)
+        gold->text = std::to_string(GameManager::Instance->playerInfo.xpCurrency);
 }
 
 void UpgradeBox::Reflect(engine::TypeBuilder<UpgradeBox>& t) {

@@ -39,7 +39,8 @@ void UpgradeItem::SetAffordable(bool affordable) {
     SetActive(short_of_gold, !affordable && !top);
     if (!button) return;
     if (auto* press = button->GetComponent<engine::Button>()) press->interactable = affordable;
-    if (auto* image = button->GetComponent<engine::UiImage>()) image->color = affordable ? buy_colour : locked_colour;
+    if (auto* image = button->GetComponent<engine::UiImage>())
+        image->color = affordable ? buy_colour : locked_colour;
 }
 
 void UpgradeItem::Reflect(engine::TypeBuilder<UpgradeItem>& t) {

@@ -9,7 +9,8 @@
 namespace game {
 
 void moneyview::Update() {
-    if (text && GameManager::Instance) text->text = std::to_string(GameManager::Instance->playerInfo.xpCurrency);
+    if (text && GameManager::Instance)
+        text->text = std::to_string(GameManager::Instance->playerInfo.xpCurrency);
 }
 
 void moneyview::Reflect(engine::TypeBuilder<moneyview>& t) {
