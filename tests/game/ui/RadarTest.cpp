@@ -54,7 +54,9 @@ protected:
     }
     game::PlayerController& owl() { return *Get<game::PlayerController>("GameManager"); }
     Color Blip(int i) { return Get<engine::UiImage>("Hud/Disc/B" + std::to_string(i))->color; }
-    engine::Vector2 BlipAt(int i) { return Get<engine::RectTransform>("Hud/Disc/B" + std::to_string(i))->anchoredPosition; }
+    engine::Vector2 BlipAt(int i) {
+        return Get<engine::RectTransform>("Hud/Disc/B" + std::to_string(i))->anchoredPosition;
+    }
     void Place(const char* name, float x, float z) { Find(name)->transform().SetPosition({x, 0, z}); }
 };
 
