@@ -1,0 +1,98 @@
+// The upgrade window and the HUD widgets in the real game scene: where a player opens them, buying
+// through the buttons, the radar over the live world and the window bar at 16:9 and 4:3.
+#include "tests/game/GameFixture.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Project.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameState.h"
+#include "game/owl/PlayerController.h"
+#include "game/ui/Radar.h"
+
+#include <gtest/gtest.h>
+
+namespace quentest {
+namespace {
+
+using engine::Prefs;
+
+class HudWidgetsSceneTest : public GameFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(engine::Project::Load());
+        Prefs::SetInt("tutor", 1);
+    }
+    void Enter() {
+        ASSERT_TRUE(world->LoadSceneNow("game")) << engine::Log::Lines().back().text;
+        Frames(1);
+    }
+    game::GameManager& gm() { return *game::GameManager::Instance; }
+    bool Shown(const std::string& path) { return Find(path)->activeInHierarchy(); }
+};
+
+TEST_F(HudWidgetsSceneTest, ThePauseScreenOpensTheUpgradeWindowAndItsButtonsBuy) {
+    Enter();
+    gm().playerInfo.xpCurrency = 300;
+    ASSERT_TRUE(Press("HUD/GameScreen/PauseButton"));
+    ASSERT_TRUE(Press("HUD/PauseScreen/UpgradesButton"));
+    EXPECT_TRUE(Shown("Windows/UpgradeWindow"));
+    EXPECT_EQ(gm().gameState, game::GameState::Pause);
+    ASSERT_TRUE(Press("Windows/UpgradeWindow/FoodRow/BuyButton"));
+    ASSERT_TRUE(Press("Windows/UpgradeWindow/FoodRow/BuyButton"));
+    EXPECT_EQ(gm().playerInfo.PFOOD, 2);
+    EXPECT_EQ(gm().playerInfo.xpCurrency, 0);
+    EXPECT_EQ(Prefs::GetInt("foodLvl", -1), 2);
+    // The owl's maximum waits for the next level.
+    EXPECT_EQ(game::PlayerController::Instance->foodMax, 100);
+    ASSERT_TRUE(Press("Windows/BackButton"));
+    EXPECT_FALSE(Shown("Windows/UpgradeWindow"));
+    EXPECT_TRUE(Shown("HUD/PauseScreen"));
+}
+
+TEST_F(HudWidgetsSceneTest, TheOwlMenusUpgradesButtonOpensTheWindowToo) {
+    Enter();
+    ASSERT_TRUE(Press("HUD/GameScreen/GameMenu/WhaleMenu"));
+    ASSERT_TRUE(Press("HUD/GameScreen/GameMenu/Window/UpgradesButton"));
+    EXPECT_TRUE(Shown("Windows/UpgradeWindow"));
+}
+
+TEST_F(HudWidgetsSceneTest, TheStatsAndMapButtonsOpenTheirPanels) {
+    Enter();
+    ASSERT_TRUE(Press("HUD/GameScreen/HudWidgets/StatsButton"));
+    EXPECT_TRUE(Shown("Windows/StatisticsPanel"));
+    ASSERT_TRUE(Press("Windows/StatisticsPanel/CloseButton"));
+    ASSERT_TRUE(Press("HUD/GameScreen/HudWidgets/MapButton"));
+    EXPECT_TRUE(Shown("Windows/MapPanel"));
+    EXPECT_FALSE(Shown("Windows/StatisticsPanel"));
+}
+
+TEST_F(HudWidgetsSceneTest, TheRadarHasABlipForEveryCreatureTheOwlTracksAndShowsTheNearOnes) {
+    Enter();
+    Frames(30);
+    const auto& radar = *Get<game::Radar>("HUD/GameScreen/HudWidgets/Radar/Disc");
+    const auto& animals = game::PlayerController::Instance->animals;
+    ASSERT_FALSE(animals.empty());
+    EXPECT_GE(radar.gr.size(), animals.size());
+    int shown = 0;
+    for (const auto& blip : radar.gr) shown += blip->GetComponent<engine::UiImage>()->color.a > 0 ? 1 : 0;
+    EXPECT_GT(shown, 0);
+}
+
+TEST_F(HudWidgetsSceneTest, TheWindowBarSpreadsToTheScreensAspect) {
+    const struct {
+        int width, height;
+        float x;
+    } screens[] = {{1280, 720, -440}, {960, 720, -330}};
+    for (const auto& s : screens) {
+        FreshWorld();
+        engine::Screen::SetSize(s.width, s.height);
+        Enter();
+        EXPECT_NEAR(Get<engine::RectTransform>("Windows/BackButton")->anchoredPosition.x, s.x, 1e-3) << s.width;
+    }
+}
+
+}  // namespace
+}  // namespace quentest
