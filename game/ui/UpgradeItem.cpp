@@ -4,7 +4,6 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
 #include <cmath>
@@ -37,17 +36,14 @@ void UpgradeItem::SetValue(float percentage, int newPrice) {
 void UpgradeItem::SetAffordable(bool affordable) {
     const bool top = !button || !button->activeSelf();
     SetActive(short_of_gold, !affordable && !top);
-    if (!button) return;
-    if (auto* press = button->GetComponent<engine::Button>()) press->interactable = affordable;
-    if (auto* image = button->GetComponent<engine::UiImage>())
-        image->color = affordable ? buy_colour : locked_colour;
+    if (auto* press = button ? button->GetComponent<engine::Button>() : nullptr)
+        press->interactable = affordable;
 }
 
 void UpgradeItem::Reflect(engine::TypeBuilder<UpgradeItem>& t) {
     t.Field("slider", &UpgradeItem::slider).Field("price_label", &UpgradeItem::price_label);
     t.Field("button", &UpgradeItem::button).Field("level_label", &UpgradeItem::level_label);
     t.Field("top_level", &UpgradeItem::top_level).Field("short_of_gold", &UpgradeItem::short_of_gold);
-    t.Field("buy_colour", &UpgradeItem::buy_colour).Field("locked_colour", &UpgradeItem::locked_colour);
     t.Field("price", &UpgradeItem::price);
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
 
 #include <cstdint>
@@ -10,7 +9,6 @@
 namespace engine {
 class Object;
 class Slider;
-class UiImage;
 class UiText;
 }  // namespace engine
 
@@ -21,8 +19,8 @@ class UpgradeItem : public engine::Component {
 public:
     /// Shows the level as a fraction of the top level (1.0 hides the buy button) and the next price.
     void SetValue(float percentage, int price);
-    /// Whether the player's gold covers the price: a row the player cannot pay for greys its button
-    /// out and shows its "not enough gold" notice.
+    /// Whether the player's gold covers the price: a row the player cannot pay for turns its button
+    /// off (drawn greyed out) and shows its "not enough gold" notice.
     void SetAffordable(bool affordable);
 
     static void Reflect(engine::TypeBuilder<UpgradeItem>& t);
@@ -39,9 +37,6 @@ public:
     engine::Handle<engine::Object> top_level;
     /// Shown while the gold does not cover the price; optional.
     engine::Handle<engine::Object> short_of_gold;
-    /// The buy button's colour while the player can pay, and while not.
-    engine::Color buy_colour{0.2f, 0.45f, 0.2f, 1};
-    engine::Color locked_colour{0.3f, 0.3f, 0.3f, 0.9f};
 
     /// The price last shown.
     int32_t price = 0;

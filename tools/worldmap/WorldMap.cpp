@@ -25,7 +25,9 @@ float HeightAt(const worldgen::WorldLayout& layout, const std::vector<float>& he
     const float fz = std::clamp((z + layout.half()) / cell, 0.0f, static_cast<float>(n - 1));
     const int c0 = std::min(static_cast<int>(fx), n - 2), r0 = std::min(static_cast<int>(fz), n - 2);
     const float tx = fx - static_cast<float>(c0), tz = fz - static_cast<float>(r0);
-    const auto h = [&](int r, int c) { return heights[static_cast<size_t>(r) * static_cast<size_t>(n) + static_cast<size_t>(c)]; };
+    const auto h = [&](int r, int c) {
+        return heights[static_cast<size_t>(r) * static_cast<size_t>(n) + static_cast<size_t>(c)];
+    };
     const float top = h(r0, c0) + (h(r0, c0 + 1) - h(r0, c0)) * tx;
     const float bottom = h(r0 + 1, c0) + (h(r0 + 1, c0 + 1) - h(r0 + 1, c0)) * tx;
     return top + (bottom - top) * tz;
@@ -41,7 +43,8 @@ Colour GroundColour(const engine::TerrainPalette& palette, float height, float s
 }
 
 /// A village seen from above: a sandy yard with a ring of dark outline and a red roof in the middle.
-bool VillageColour(const worldgen::WorldLayout& layout, float metresPerPixel, engine::Vector2 p, Colour& out) {
+bool VillageColour(const worldgen::WorldLayout& layout, float metresPerPixel, engine::Vector2 p,
+                   Colour& out) {
     for (const worldgen::Village& v : layout.villages) {
         const float d = glm::length(p - v.centre);
         const float yard = std::max(v.radius * 0.45f, 10 * metresPerPixel);
@@ -64,7 +67,8 @@ std::array<std::uint8_t, 4> Picture::At(float x, float z) const {
     const float pixelsPerMetre = static_cast<float>(size) / worldSize;
     const int col = std::clamp(static_cast<int>((x + worldSize * 0.5f) * pixelsPerMetre), 0, size - 1);
     const int row = std::clamp(static_cast<int>((worldSize * 0.5f - z) * pixelsPerMetre), 0, size - 1);
-    const std::uint8_t* p = &pixels[(static_cast<size_t>(row) * static_cast<size_t>(size) + static_cast<size_t>(col)) * 4];
+    const std::uint8_t* p =
+        &pixels[(static_cast<size_t>(row) * static_cast<size_t>(size) + static_cast<size_t>(col)) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
@@ -81,8 +85,10 @@ Picture DrawWorldMap(const worldgen::WorldLayout& layout, const std::vector<floa
             const float x = -layout.half() + (static_cast<float>(col) + 0.5f) * metresPerPixel;
             const float z = layout.half() - (static_cast<float>(row) + 0.5f) * metresPerPixel;
             const float h = HeightAt(layout, heights, x, z);
-            const float dx = HeightAt(layout, heights, x + metresPerPixel, z) - HeightAt(layout, heights, x - metresPerPixel, z);
-            const float dz = HeightAt(layout, heights, x, z + metresPerPixel) - HeightAt(layout, heights, x, z - metresPerPixel);
+            const float dx = HeightAt(layout, heights, x + metresPerPixel, z) -
+                             HeightAt(layout, heights, x - metresPerPixel, z);
+            const float dz = HeightAt(layout, heights, x, z + metresPerPixel) -
+                             HeightAt(layout, heights, x, z - metresPerPixel);
             const glm::vec3 normal = glm::normalize(glm::vec3(-dx, 2 * metresPerPixel, -dz));
             const float slope = glm::degrees(std::acos(std::clamp(normal.y, -1.0f, 1.0f)));
 
@@ -96,7 +102,9 @@ Picture DrawWorldMap(const worldgen::WorldLayout& layout, const std::vector<floa
                 const float shade = std::clamp(0.55f + 0.6f * glm::dot(normal, light), 0.45f, 1.25f);
                 colour = glm::clamp(GroundColour(palette, h, slope) * shade, 0.0f, 1.0f);
             }
-            std::uint8_t* out = &picture.pixels[(static_cast<size_t>(row) * static_cast<size_t>(size) + static_cast<size_t>(col)) * 4];
+            std::uint8_t* out = &picture.pixels[(static_cast<size_t>(row) * static_cast<size_t>(size) +
+                                                 static_cast<size_t>(col)) *
+                                                4];
             for (int i = 0; i < 3; ++i) out[i] = static_cast<std::uint8_t>(std::lround(colour[i] * 255));
             out[3] = 255;
         }

@@ -90,7 +90,8 @@ TEST_F(HudWidgetsSceneTest, TheWindowBarSpreadsToTheScreensAspect) {
         FreshWorld();
         engine::Screen::SetSize(s.width, s.height);
         Enter();
-        EXPECT_NEAR(Get<engine::RectTransform>("Windows/BackButton")->anchoredPosition.x, s.x, 1e-3) << s.width;
+        EXPECT_NEAR(Get<engine::RectTransform>("Windows/BackButton")->anchoredPosition.x, s.x, 1e-3)
+            << s.width;
     }
 }
 

@@ -18,7 +18,9 @@ protected:
         Frames(1);
     }
     game::MapScript& map() { return *Get<game::MapScript>("Windows/MapPanel"); }
-    engine::Vector2 Marker() { return Get<engine::RectTransform>("Windows/MapPanel/Map/Marker")->anchoredPosition; }
+    engine::Vector2 Marker() {
+        return Get<engine::RectTransform>("Windows/MapPanel/Map/Marker")->anchoredPosition;
+    }
 };
 
 TEST_F(MapScriptTest, TheMarkerFollowsTheOwlAcrossTheMapsScale) {

@@ -20,7 +20,9 @@ protected:
           {"name": "Left", "components": [{"type": "RectTransform", "anchoredPosition": [-330, 40]}]},
           {"name": "Right", "components": [{"type": "RectTransform", "anchoredPosition": [300, -12]}]}]}]})"));
     }
-    engine::Vector2 At(const char* name) { return Get<engine::RectTransform>(std::string("Hud/") + name)->anchoredPosition; }
+    engine::Vector2 At(const char* name) {
+        return Get<engine::RectTransform>(std::string("Hud/") + name)->anchoredPosition;
+    }
 };
 
 TEST_F(ResizerTest, OnAWideScreenOnlyXGrowsByTheRatioOfTheAspects) {

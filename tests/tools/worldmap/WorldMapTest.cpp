@@ -9,7 +9,9 @@ const worldgen::WorldLayout kLayout;
 
 class WorldMapTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { picture = worldmap::DrawWorldMap(kLayout, worldgen::GenerateHeights(kLayout), 256); }
+    static void SetUpTestSuite() {
+        picture = worldmap::DrawWorldMap(kLayout, worldgen::GenerateHeights(kLayout), 256);
+    }
     static inline worldmap::Picture picture;
 };
 
