@@ -27,10 +27,10 @@ engine::Image Shoot(const std::string& script, Screen screen) {
     const std::string dir = FreshFolder();
     std::ofstream(dir + "/prefs.json") << "{\"tutor\": 1}\n";
     const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
-    const ProcessResult run = RunProgram({QUEN_GAME_BINARY, "--scene", "game", "--data-dir", dir, "--size", size,
-                                          "--script", QUEN_APP_TEST_FIXTURES "/" + script, "--frames", "12",
-                                          "--screenshot", dir + "/shot.png"},
-                                         kOffscreen);
+    const ProcessResult run =
+        RunProgram({QUEN_GAME_BINARY, "--scene", "game", "--data-dir", dir, "--size", size, "--script",
+                    QUEN_APP_TEST_FIXTURES "/" + script, "--frames", "12", "--screenshot", dir + "/shot.png"},
+                   kOffscreen);
     EXPECT_EQ(run.status, 0) << run.output;
     auto image = engine::LoadImageFile(dir + "/shot.png");
     EXPECT_TRUE(image) << run.output;
@@ -40,7 +40,8 @@ engine::Image Shoot(const std::string& script, Screen screen) {
 /// The screen pixel of a point of the HUD canvas (1280 x 720 reference, width and height matched half
 /// and half), given from the canvas's centre or, with `fromTopLeft`, from its top-left corner.
 glm::ivec3 CanvasPixel(const engine::Image& image, float x, float y, bool fromTopLeft = false) {
-    const float scale = std::sqrt(static_cast<float>(image.width) / 1280.0f * static_cast<float>(image.height) / 720.0f);
+    const float scale =
+        std::sqrt(static_cast<float>(image.width) / 1280.0f * static_cast<float>(image.height) / 720.0f);
     const float px = fromTopLeft ? x * scale : static_cast<float>(image.width) / 2 + x * scale;
     const float py = fromTopLeft ? -y * scale : static_cast<float>(image.height) / 2 - y * scale;
     return glm::ivec3(glm::u8vec3(image.At(static_cast<int>(px), static_cast<int>(py))));
@@ -58,7 +59,8 @@ TEST(HudWidgetsScreenshotTest, TheUpgradeWindowShowsIconsAndBuyButtonsAffordable
         const glm::ivec3 heart = CanvasPixel(image, -316, 175);
         EXPECT_TRUE(heart.r > 150 && heart.r > 2 * heart.g) << at << "health's heart " << Text(heart);
         const glm::ivec3 buy = CanvasPixel(image, 331, 107);
-        EXPECT_TRUE(buy.g > buy.r + 30 && buy.g > buy.b + 30) << at << "energy's green buy button " << Text(buy);
+        EXPECT_TRUE(buy.g > buy.r + 30 && buy.g > buy.b + 30)
+            << at << "energy's green buy button " << Text(buy);
         const glm::ivec3 locked = CanvasPixel(image, 331, 31);
         EXPECT_LT(locked.g, buy.g - 40) << at << "food's greyed-out button " << Text(locked);
         const glm::ivec3 panel = CanvasPixel(image, 0, -270);

@@ -63,21 +63,9 @@ bool VillageColour(const worldgen::WorldLayout& layout, float metresPerPixel, en
 
 }  // namespace
 
-std::array<std::uint8_t, 4> Picture::At(float x, float z) const {
-    const float pixelsPerMetre = static_cast<float>(size) / worldSize;
-    const int col = std::clamp(static_cast<int>((x + worldSize * 0.5f) * pixelsPerMetre), 0, size - 1);
-    const int row = std::clamp(static_cast<int>((worldSize * 0.5f - z) * pixelsPerMetre), 0, size - 1);
-    const std::uint8_t* p =
-        &pixels[(static_cast<size_t>(row) * static_cast<size_t>(size) + static_cast<size_t>(col)) * 4];
-    return {p[0], p[1], p[2], p[3]};
-}
-
-Picture DrawWorldMap(const worldgen::WorldLayout& layout, const std::vector<float>& heights, int size) {
+engine::Image DrawWorldMap(const worldgen::WorldLayout& layout, const std::vector<float>& heights, int size) {
     const engine::TerrainPalette palette;
-    Picture picture;
-    picture.size = size;
-    picture.worldSize = layout.size;
-    picture.pixels.resize(static_cast<size_t>(size) * static_cast<size_t>(size) * 4);
+    engine::Image picture = engine::Image::Filled(size, size, {0, 0, 0, 255});
     const float metresPerPixel = layout.size / static_cast<float>(size);
     const glm::vec3 light = glm::normalize(glm::vec3(-1, 1.4f, 1));
     for (int row = 0; row < size; ++row) {
@@ -102,11 +90,8 @@ Picture DrawWorldMap(const worldgen::WorldLayout& layout, const std::vector<floa
                 const float shade = std::clamp(0.55f + 0.6f * glm::dot(normal, light), 0.45f, 1.25f);
                 colour = glm::clamp(GroundColour(palette, h, slope) * shade, 0.0f, 1.0f);
             }
-            std::uint8_t* out = &picture.pixels[(static_cast<size_t>(row) * static_cast<size_t>(size) +
-                                                 static_cast<size_t>(col)) *
-                                                4];
-            for (int i = 0; i < 3; ++i) out[i] = static_cast<std::uint8_t>(std::lround(colour[i] * 255));
-            out[3] = 255;
+            const glm::vec3 bytes = glm::round(colour * 255.0f);
+            picture.Set(col, row, glm::u8vec4(glm::u8vec3(bytes), 255));
         }
     }
     return picture;

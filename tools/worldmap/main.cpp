@@ -2,8 +2,6 @@
 #include "tools/worldgen/WorldLayout.h"
 #include "tools/worldmap/WorldMap.h"
 
-#include <stb/stb_image_write.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,9 +20,9 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path(), ec);
     const worldgen::WorldLayout layout;
-    const worldmap::Picture picture = worldmap::DrawWorldMap(layout, worldgen::GenerateHeights(layout), size);
-    if (!stbi_write_png(out.c_str(), size, size, 4, picture.pixels.data(), size * 4)) {
-        std::fprintf(stderr, "quen_worldmap: cannot write %s\n", out.c_str());
+    const engine::Image picture = worldmap::DrawWorldMap(layout, worldgen::GenerateHeights(layout), size);
+    if (auto written = engine::WritePngFile(out.string(), picture); !written) {
+        std::fprintf(stderr, "quen_worldmap: %s\n", written.Error().c_str());
         return 1;
     }
     std::printf("world map: %d x %d pixels in %s\n", size, size, out.c_str());
