@@ -47,6 +47,13 @@ std::string FreshDataDir() {
     return dir.string();
 }
 
+std::string StoreWith(const std::string& keys) {
+    std::string dir = FreshDataDir();
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/prefs.json") << "{" << keys << "}";
+    return dir;
+}
+
 bool DumpLogged(const engine::Json& dump, const std::string& text, const std::string& level) {
     static const std::vector<std::string> order = {"info", "warning", "error"};
     const auto rank = [](const std::string& l) {

@@ -28,6 +28,8 @@ struct ScenarioSetup {
 ScenarioResult RunScenario(const ScenarioSetup& setup);
 /// A fresh empty folder under the temporary directory, named after the running test.
 std::string FreshDataDir();
+/// A fresh data folder whose store already holds these keys (JSON object members, e.g. `"tutor": 1`).
+std::string StoreWith(const std::string& keys);
 /// Whether a dumped log holds a line containing `text` at or above `level` ("info", "warning", "error").
 bool DumpLogged(const engine::Json& dump, const std::string& text, const std::string& level = "info");
 

@@ -3,19 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 namespace quentest {
 namespace {
-
-/// A data folder whose store already holds these keys (JSON object members).
-std::string StoreWith(const std::string& keys) {
-    std::string dir = FreshDataDir();
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir + "/prefs.json") << "{" << keys << "}";
-    return dir;
-}
 
 TEST(MenuScenario, ANewPlayerMayStartOnlyLevelOneAndSurvivalAndALockedLevelSaysNothing) {
     ScenarioSetup setup;
