@@ -73,8 +73,8 @@ TEST(HudWidgetsScreenshotTest, TheHudShowsTheRadarAndTheStatisticsPanelWithItsFl
         const engine::Image image = Shoot("statistics_panel.script", screen);
         ASSERT_EQ(image.width, screen.width);
         const std::string at = std::to_string(screen.width) + "x" + std::to_string(screen.height) + ": ";
-        // The radar disc at the left, dark green, below the task button.
-        const glm::ivec3 disc = CanvasPixel(image, 95 - 30, -325 - 30, true);
+        // The radar disc at the left, dark green, below the task and testers' buttons.
+        const glm::ivec3 disc = CanvasPixel(image, 95 - 30, -370 - 30, true);
         EXPECT_TRUE(disc.g > disc.r && disc.g > disc.b && disc.g < 120) << at << "radar disc " << Text(disc);
         // The first companion's brown face and the baby's light one in the panel.
         const glm::ivec3 companion = CanvasPixel(image, -210, -40);
