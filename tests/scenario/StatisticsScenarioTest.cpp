@@ -9,7 +9,8 @@ namespace {
 
 TEST(StatisticsScenario, ARecruitedOwlAppearsInThePanelWithTheLevelAndStats) {
     ScenarioSetup setup;
-    setup.dataDir = StoreWith(R"("tutor": 1, "LevelCurrent": 8, "LevelDone": 8, "PLEVEL": 5, "allyAmount": 1)");
+    setup.dataDir =
+        StoreWith(R"("tutor": 1, "LevelCurrent": 8, "LevelDone": 8, "PLEVEL": 5, "allyAmount": 1)");
     setup.seconds = 2;
     // Beside the meadow's first neutral owl, CALL recruits it; then STATS opens the panel.
     setup.script = R"(at 0.3 move Player -28 22.6 -90
