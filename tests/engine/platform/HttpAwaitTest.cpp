@@ -50,9 +50,15 @@ protected:
         ASSERT_TRUE(outcome.result) << "the routine never resumed";
     }
 
+    /// A reply held back for a while, so the download is still running when the routine first waits.
+    static LoopbackReply Late(LoopbackReply reply) {
+        reply.delay = std::chrono::milliseconds(150);
+        return reply;
+    }
+
     LoopbackHttpServer server{{
-        {"/news", LoopbackReply::Page("Owls are back")},
-        {"/broken", LoopbackReply::Page("down", LoopbackReply::Framing::ContentLength, 503)},
+        {"/news", Late(LoopbackReply::Page("Owls are back"))},
+        {"/broken", Late(LoopbackReply::Page("down", LoopbackReply::Framing::ContentLength, 503))},
     }};
     HttpClient client;
     Behaviour* fetcher = nullptr;

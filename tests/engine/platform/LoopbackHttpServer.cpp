@@ -165,6 +165,7 @@ void LoopbackHttpServer::Answer(int connection) {
         }
         return;
     }
+    std::this_thread::sleep_for(reply.delay);
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\n";
     head += "Connection: close\r\n";
     if (!reply.location.empty()) {

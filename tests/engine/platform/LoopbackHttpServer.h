@@ -32,6 +32,8 @@ struct LoopbackReply {
     Framing framing = Framing::ContentLength;
     /// A Location header, for redirects.
     std::string location;
+    /// How long the server waits before answering, so that a test can count on the reply being late.
+    std::chrono::milliseconds delay{0};
 };
 
 /// Serves canned replies by request path, one connection at a time; unknown paths get a 404.
