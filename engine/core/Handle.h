@@ -18,9 +18,9 @@ public:
     Lifetime() : token_(std::make_shared<LifeToken>()) {}
     // A copy is a new thing with a life of its own.
     Lifetime(const Lifetime&) : token_(std::make_shared<LifeToken>()) {}
-    Lifetime& operator=(const Lifetime&) {
-        return *this;
-    }  // NOLINT(bugprone-unhandled-self-assignment): keeps its own token
+    // Assigning keeps the target's own token, so self-assignment is harmless too.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
+    Lifetime& operator=(const Lifetime&) { return *this; }
     virtual ~Lifetime() { token_->alive = false; }
 
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }

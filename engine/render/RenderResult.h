@@ -18,9 +18,9 @@ public:
         result.value_ = std::move(value);
         return result;
     }
-    static RenderResult Fail(const std::string& error) {
+    static RenderResult Fail(std::string error) {
         RenderResult result;
-        result.error_ = error;
+        result.error_ = std::move(error);
         return result;
     }
 

@@ -20,7 +20,7 @@ const std::vector<std::string> kOffscreen{"SDL_VIDEODRIVER=offscreen", "ALSOFT_D
 
 /// A data folder in which the tutorial has been seen, so that taps go to the controls.
 std::string VeteranDataDir() {
-    const std::string dir = FreshFolder();
+    std::string dir = FreshFolder();
     std::ofstream(dir + "/prefs.json") << "{\"tutor\": 1}\n";
     return dir;
 }
