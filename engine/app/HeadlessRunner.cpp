@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,7 +54,7 @@ bool HeadlessRunner::Run(RunReport& report) {
     }
 
     const int64_t totalFrames =
-        options_.frames > 0 ? options_.frames : static_cast<int64_t>(options_.seconds / options_.dt + 0.5);
+        options_.frames > 0 ? options_.frames : static_cast<int64_t>(std::llround(options_.seconds / options_.dt));
     for (int64_t frame = 1; frame <= totalFrames; ++frame) {
         const double frameStart = static_cast<double>(frame - 1) * options_.dt;
         if (!script.BeforeFrame(*world_, frame, frameStart, report.error)) return false;
