@@ -53,8 +53,9 @@ bool HeadlessRunner::Run(RunReport& report) {
         return false;
     }
 
-    const int64_t totalFrames =
-        options_.frames > 0 ? options_.frames : static_cast<int64_t>(std::llround(options_.seconds / options_.dt));
+    const int64_t totalFrames = options_.frames > 0
+                                    ? options_.frames
+                                    : static_cast<int64_t>(std::llround(options_.seconds / options_.dt));
     for (int64_t frame = 1; frame <= totalFrames; ++frame) {
         const double frameStart = static_cast<double>(frame - 1) * options_.dt;
         if (!script.BeforeFrame(*world_, frame, frameStart, report.error)) return false;

@@ -43,11 +43,11 @@ void Sounder::Refresh() {
     }
 }
 
-void Sounder::Play(std::string name) {
-    Play(std::move(name), 1.0f);
+void Sounder::Play(const std::string& name) {
+    Play(name, 1.0f);
 }
 
-void Sounder::Play(std::string name, float volume) {
+void Sounder::Play(const std::string& name, float volume) {
     const engine::AudioClip* clip = FindClip(name);
     if (!clip || sources.empty()) return;
     engine::AudioSource* chosen = nullptr;
@@ -91,7 +91,7 @@ void Sounder::PlayButtonSound() {
 void Sounder::Reflect(engine::TypeBuilder<Sounder>& t) {
     t.Field("SourcesCount", &Sounder::SourcesCount).Field("sources", &Sounder::sources);
     t.Method("Refresh", &Sounder::Refresh);
-    t.Method("Play", static_cast<void (Sounder::*)(std::string)>(&Sounder::Play));
+    t.Method("Play", static_cast<void (Sounder::*)(const std::string&)>(&Sounder::Play));
     t.Method("PlayButtonSound", &Sounder::PlayButtonSound);
 }
 

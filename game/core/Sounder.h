@@ -26,9 +26,9 @@ public:
 
     /// Adopts the pool object's children when there are exactly SourcesCount of them, else rebuilds them.
     void Refresh();
-    void Play(std::string name);
+    void Play(const std::string& name);
     /// Plays the clip once at `volume` (0-1). An unknown name is an error line and plays nothing.
-    void Play(std::string name, float volume);
+    void Play(const std::string& name, float volume);
     /// Whether a pool source is playing that clip now.
     bool IsPlaying(const std::string& name) const;
     /// Bound to UI buttons in the scene.

@@ -141,8 +141,8 @@ void PlayerController::SetPLEVEL(int x) {
     if (gm) gm->playerInfo.PLEVEL = x;
 }
 
-void PlayerController::SoundPlay(std::string s) {
-    if (Sounder::Instance) Sounder::Instance->Play(std::move(s));
+void PlayerController::SoundPlay(const std::string& s) {
+    if (Sounder::Instance) Sounder::Instance->Play(s);
 }
 
 void PlayerController::UpdateDebug() {}

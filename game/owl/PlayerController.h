@@ -46,7 +46,7 @@ public:
     void SetXP(int x);
     void SetPLEVEL(int x);
     /// Plays a clip through the sound pool.
-    void SoundPlay(std::string s);
+    void SoundPlay(const std::string& s);
     /// Waits, respawns the owl at stPos with full stats, and clears oneDeath after a further 3.5 s.
     engine::Routine death();
     /// Survival mode: an interstitial every 240 s of game time.
