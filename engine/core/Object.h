@@ -38,6 +38,9 @@ public:
     /// Adds a component of a reflected type; Awake/OnEnable run at once on an active live object.
     Component* AddComponent(const TypeInfo& type);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// The hooks (HookBits) that behaviours attached to this object override, together. A bit stays set
+    /// after its behaviour is removed: a caller may skip a hook only when its bit is clear.
+    unsigned behaviourHooks() const { return behaviourHooks_; }
 
     template <class T>
     T* GetComponent() const;
@@ -69,6 +72,7 @@ private:
     World* world_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    unsigned behaviourHooks_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool live_ = false;

@@ -145,8 +145,9 @@ bool Transform::IsChildOf(const Transform& other) const {
     return false;
 }
 
-uint64_t Transform::version() const {
-    return localVersion_ + (parent_ ? parent_->version() : 0);
+void Transform::Touch() {
+    ++version_;
+    for (Transform* child : children_) child->Touch();
 }
 
 }  // namespace engine

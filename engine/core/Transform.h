@@ -65,12 +65,16 @@ public:
     Transform* root();
     bool IsChildOf(const Transform& other) const;
 
-    /// Grows on every write to this transform or an ancestor's; lets systems notice teleports.
-    uint64_t version() const;
+    /// Grows on every write to this transform or an ancestor's; lets systems notice teleports. A write
+    /// adds the same to every transform below the written one, so the difference between the versions
+    /// of a transform and an ancestor changes only with writes between the two.
+    uint64_t version() const { return version_; }
 
 private:
     friend class World;
-    void Touch() { ++localVersion_; }
+    /// Pushes a write down the subtree, so that reading a version (several times per body per physics
+    /// step) never walks the chain.
+    void Touch();
     void Unlink();
 
     Vector3 localPosition_{0};
@@ -78,7 +82,7 @@ private:
     Vector3 localScale_{1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    uint64_t localVersion_ = 0;
+    uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -96,6 +96,10 @@ struct BodyRecord {
     uint64_t poseVersion = kNeverSynced;
     /// Lossy scale of the body's object when its colliders were placed.
     Vector3 scale{1};
+    /// Kinematic bodies: steps in a row that game code did not move it. After one such step Bullet has
+    /// worked out its velocity as zero, and from the next it sleeps, costing Bullet's step nothing, until
+    /// it moves again.
+    int restingSteps = 0;
     /// Velocity before the current step, for collision reports.
     Vector3 stepStartVelocity{0};
 };

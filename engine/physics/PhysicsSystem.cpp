@@ -42,6 +42,12 @@ Vector3 GravityFor(const BodyRecord& body) {
     return body.rigidbody->useGravity() && !body.kinematic ? Physics::kGravity : Vector3(0);
 }
 
+// A tree over a compound's children pays off only when there are several to search: most bodies have
+// one or two (a body and its sensor), and keeping their tree up to date costs more than looking at both.
+bool NeedsChildTree(size_t parts) {
+    return parts > 2;
+}
+
 int RoleOf(const BodyRecord& body) {
     const bool triggers =
         std::any_of(body.parts.begin(), body.parts.end(), [](const ColliderRecord* p) { return p->trigger; });
@@ -224,7 +230,7 @@ void PhysicsSystem::Add(Rigidbody& rigidbody) {
     b.id = ++lastBodyId_;
     b.kinematic = rigidbody.isKinematic();
     b.index = bodies_.size();
-    b.compound = std::make_unique<btCompoundShape>();
+    b.compound = std::make_unique<btCompoundShape>(NeedsChildTree(0));
     b.body = std::make_unique<btRigidBody>(
         btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, b.compound.get()));
     b.body->setUserPointer(&b);
@@ -300,6 +306,7 @@ void PhysicsSystem::ApplySettings(BodyRecord& b) {
     body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
     body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
     body.setGravity(ToBullet(GravityFor(b)));
+    b.restingSteps = 0;
     if (b.kinematic) {
         body.forceActivationState(DISABLE_DEACTIVATION);
     } else if (body.getActivationState() == DISABLE_DEACTIVATION) {
@@ -328,7 +335,8 @@ Frame PhysicsSystem::PartFrame(const BodyRecord& body, const ColliderRecord& par
 
 void PhysicsSystem::RebuildCompound(BodyRecord& b) {
     std::vector<std::unique_ptr<btCollisionShape>> retired;
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.parts.size()));
+    auto compound =
+        std::make_unique<btCompoundShape>(NeedsChildTree(b.parts.size()), static_cast<int>(b.parts.size()));
     const uint64_t bodyVersion = b.transform->version();
     for (ColliderRecord* part : b.parts) {
         const Frame frame = PartFrame(b, *part);

@@ -77,6 +77,8 @@ private:
 
     // The step (PhysicsSystem_Step.cpp).
     void SyncBody(BodyRecord& body);
+    /// Makes Bullet step the body again after game code moved it.
+    static void Wake(BodyRecord& body);
     void SyncOwnObject(ColliderRecord& record);
     void WriteBack(BodyRecord& body);
     void CollectTriggerPairs();
