@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -117,6 +118,7 @@ void Wander(benchmark::State& state) {
     Log::SetEcho(false);
     SensorsSeeOnlyAnimals();
     double measuredSeconds = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
         Time::Reset();
         World world;
@@ -127,13 +129,17 @@ void Wander(benchmark::State& state) {
         for (int i = 0; i < kWarmUpFrames; ++i) world.Step(kFrame);
         gTally = Tally{};
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         for (int i = 0; i < kMeasuredFrames; ++i) world.Step(kFrame);
+        cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         measuredSeconds = elapsed.count();
         state.SetIterationTime(measuredSeconds);
     }
     Physics::ResetLayerCollisions();
     state.counters["ms_per_frame"] = measuredSeconds * 1000.0 / kMeasuredFrames;
+    // Processor time alone: steadier than the clock on a machine that other work keeps busy.
+    state.counters["cpu_ms_per_frame"] = cpuSeconds * 1000.0 / kMeasuredFrames;
     // The whole frame's cost shared out over the animals and the fixed steps: flat when cost is linear.
     state.counters["us_per_body_step"] = measuredSeconds * 1e6 / (kMeasuredSteps * animals);
     state.counters["enters"] = static_cast<double>(gTally.enters);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/LayerNumber.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ public:
     std::string name;
     std::string tag = "Untagged";
     /// Physics and ray-cast layer, 0-31.
-    int layer = 0;
+    LayerNumber layer = 0;
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }

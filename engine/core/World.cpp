@@ -186,6 +186,7 @@ void World::AddBehaviour(Behaviour& b) {
 void World::Register(Object& object) {
     object.world_ = this;
     object.live_ = true;
+    object.layer.live_ = true;
     object.objectIndex_ = objects_.size();
     for (const auto& c : object.components_) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) AddBehaviour(*b);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/physics/LayerSummary.h"
 #include "engine/physics/ShapeFactory.h"
 #include "engine/physics/WorldShape.h"
 
@@ -52,6 +53,10 @@ struct ColliderRecord {
     Object* bodyObject = nullptr;
     /// The collider's trigger flag as it was when attached.
     bool trigger = false;
+    /// Its object's layer as of the last step (or attaching); the step's pair tests read this copy.
+    int layer = 0;
+    /// Static colliders: the pair rules' view of its layer.
+    LayerSummary layers;
     std::unique_ptr<btCollisionShape> shape;
     ShapeForm form;
     /// Where the shape is now; kept up to date whenever its Bullet pose changes.
@@ -88,6 +93,8 @@ struct BodyRecord {
     /// Its colliders, solid and trigger, in compound child order. Triggers are children too, so that one
     /// broadphase entry covers the whole body; Bullet's narrowphase is kept away from them.
     std::vector<ColliderRecord*> parts;
+    /// The pair rules' view of its parts' layers.
+    LayerSummary layers;
     bool kinematic = false;
     bool inWorld = false;
     /// Index in PhysicsSystem::bodies_.

@@ -154,6 +154,7 @@ void PhysicsSystem::Attach(ColliderRecord& r, BodyRecord* owner) {
     r.body = owner;
     r.bodyObject = owner && &owner->rigidbody->object() != r.object ? &owner->rigidbody->object() : nullptr;
     r.trigger = r.collider->isTrigger();
+    r.layer = r.object->layer;
     if (owner) {
         r.childIndex = static_cast<int>(owner->parts.size());
         owner->parts.push_back(&r);
@@ -169,6 +170,8 @@ void PhysicsSystem::Attach(ColliderRecord& r, BodyRecord* owner) {
     r.collisionObject.forceActivationState(ISLAND_SLEEPING);
     PlaceOwnObject(r);
     r.poseVersion = r.transform->version();
+    ColliderRecord* const self[] = {&r};
+    r.layers = SummarizeLayers(self);
     if (r.trigger) {
         bullet_->AddTrigger(r.collisionObject);
     } else {
@@ -353,9 +356,13 @@ void PhysicsSystem::RebuildCompound(BodyRecord& b) {
     b.compound = std::move(compound);
     ApplySettings(b);
     PlaceParts(b);
+    const LayerSummary layers = SummarizeLayers(b.parts);
+    const bool layersChanged = layers != b.layers;
+    b.layers = layers;
     if (!b.inWorld) return;
-    if (b.body->getBroadphaseHandle()->m_collisionFilterGroup != RoleOf(b)) {
-        // Gaining or losing all colliders or all triggers changes which pairs the body takes part in.
+    if (layersChanged || b.body->getBroadphaseHandle()->m_collisionFilterGroup != RoleOf(b)) {
+        // Gaining or losing all colliders or all triggers, or layers, changes which pairs the body takes
+        // part in.
         bullet_->Remove(*b.body);
         AddToWorld(b);
     } else {

@@ -31,6 +31,8 @@ Vector3 StepStartVelocity(const btCollisionObject& object) {
 void PhysicsSystem::FixedStep(float dt) {
     for (const auto& body : bodies_) SyncBody(*body);
     for (ColliderRecord* record : statics_) SyncOwnObject(*record);
+    if (layerChanges_ != LayerNumber::changes()) RetakeLayers();
+    if (layersMoved_ || matrixVersion_ != Physics::matrixVersion()) RefreshPairsForLayers();
     bullet_->world().stepSimulation(dt, 0);
     for (const auto& body : bodies_) WriteBack(*body);
     CollectTriggerPairs();
@@ -96,6 +98,28 @@ void PhysicsSystem::Wake(BodyRecord& b) {
         b.body->forceActivationState(DISABLE_DEACTIVATION);
 }
 
+void PhysicsSystem::RetakeLayers() {
+    layerChanges_ = LayerNumber::changes();
+    for (const auto& record : colliders_) {
+        if (record->object->layer == record->layer) continue;
+        record->layer = record->object->layer;
+        layersMoved_ = true;
+    }
+}
+
+void PhysicsSystem::RefreshPairsForLayers() {
+    layersMoved_ = false;
+    matrixVersion_ = Physics::matrixVersion();
+    for (const auto& body : bodies_) body->layers = SummarizeLayers(body->parts);
+    for (ColliderRecord* record : statics_) {
+        ColliderRecord* const self[] = {record};
+        record->layers = SummarizeLayers(self);
+    }
+    bullet_->DropUnwantedPairs();
+    for (const auto& body : bodies_) bullet_->FindPairs(*body->body);
+    for (ColliderRecord* record : statics_) bullet_->FindPairs(record->collisionObject);
+}
+
 void PhysicsSystem::SyncOwnObject(ColliderRecord& r) {
     const uint64_t version = r.transform->version();
     if (version == r.poseVersion) return;
@@ -128,11 +152,10 @@ void PhysicsSystem::CollectTriggerPairs() {
         const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
         // Broadphase pairs are only candidates (bounds are padded and go stale); confirm each exactly. The
-        // layers (which game code may change at any time) are read each step, before the costlier test.
+        // layers (which game code may change at any time) were taken at the start of the step.
         ForEachPart(a, [&](ColliderRecord& partA) {
             ForEachPart(b, [&](ColliderRecord& partB) {
-                if (TriggerPairCounts(partA, partB) &&
-                    Physics::LayersCollide(partA.object->layer, partB.object->layer) &&
+                if (TriggerPairCounts(partA, partB) && Physics::LayersCollide(partA.layer, partB.layer) &&
                     Overlapping(partA, partB)) {
                     triggers_->Found(partA, partB);
                 }
