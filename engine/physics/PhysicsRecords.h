@@ -42,25 +42,26 @@ inline constexpr uint64_t kNeverSynced = std::numeric_limits<uint64_t>::max();
 inline constexpr size_t kNoIndex = std::numeric_limits<size_t>::max();
 
 struct ColliderRecord {
+    // What the pair tests of every step read comes first, together: a pair costs fewer cache lines.
     Collider* collider = nullptr;
     /// Cached from the component, which never changes them: its creation serial, object and transform.
     uint32_t serial = 0;
-    Object* object = nullptr;
-    Transform* transform = nullptr;
-    /// The body it moves with, or nullptr when static; and that body's object when it is another object
-    /// (trigger and collision calls go there too).
-    BodyRecord* body = nullptr;
-    Object* bodyObject = nullptr;
     /// The collider's trigger flag as it was when attached.
     bool trigger = false;
     /// Its object's layer as of the last step (or attaching); the step's pair tests read this copy.
     int layer = 0;
+    /// The body it moves with, or nullptr when static; and that body's object when it is another object
+    /// (trigger and collision calls go there too).
+    BodyRecord* body = nullptr;
+    Object* bodyObject = nullptr;
+    Object* object = nullptr;
+    /// Where the shape is now; kept up to date whenever its Bullet pose changes.
+    WorldShape world;
+    Transform* transform = nullptr;
     /// Static colliders: the pair rules' view of its layer.
     LayerSummary layers;
     std::unique_ptr<btCollisionShape> shape;
     ShapeForm form;
-    /// Where the shape is now; kept up to date whenever its Bullet pose changes.
-    WorldShape world;
     /// The scale the shape was built for, and whether the collider's settings changed since.
     Vector3 builtScale{std::numeric_limits<float>::quiet_NaN()};
     bool shapeStale = true;
