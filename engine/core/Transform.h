@@ -65,15 +65,14 @@ public:
     Transform* root();
     bool IsChildOf(const Transform& other) const;
 
-    /// Grows on every write to this transform or an ancestor's; lets systems notice teleports. A write
-    /// adds the same to every transform below the written one, so the difference between the versions
-    /// of a transform and an ancestor changes only with writes between the two.
-    uint64_t version() const { return version_; }
+    /// Grows on every write to this transform or an ancestor's; lets systems notice teleports. It is the
+    /// sum of the write counts up the chain, so the difference between the versions of a transform and
+    /// an ancestor changes only with writes between the two. Reading it again before any transform is
+    /// written costs no walk up the chain (physics reads it several times per body per step).
+    uint64_t version() const;
 
 private:
     friend class World;
-    /// Pushes a write down the subtree, so that reading a version (several times per body per physics
-    /// step) never walks the chain.
     void Touch();
     void Unlink();
 
@@ -82,7 +81,10 @@ private:
     Vector3 localScale_{1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    uint64_t version_ = 0;
+    uint64_t localVersion_ = 0;
+    /// version() as last worked out, and the count of transform writes (all of them) at that time.
+    mutable uint64_t cachedVersion_ = 0;
+    mutable uint64_t cachedAtWrite_ = 0;
 };
 
 }  // namespace engine
