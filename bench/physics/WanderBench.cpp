@@ -1,6 +1,7 @@
 // The "wander" workload: kinematic animals with trigger sensors roaming a flat ground, run as behaviours
 // in a world with the engine's frame loop. The same workload runs on another engine for comparison, so
-// its numbers (sizes, speeds, seed, frame counts) are fixed.
+// its numbers (sizes, speeds, seed, frame counts) and its layers are fixed: the animals' bodies on one
+// layer, their sensors on another that sees only the animals' layer, the ground on a third.
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -9,12 +10,14 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -25,6 +28,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 60;
 constexpr int kMeasuredFrames = 600;
 constexpr uint64_t kSeed = 12345;
+constexpr int kGroundLayer = 8;
+constexpr int kAnimalLayer = 9;
+constexpr int kSensorLayer = 13;
+/// Fixed steps of 0.02 s in the measured frames of 1/60 s.
+constexpr double kMeasuredSteps = kMeasuredFrames * kFrame / 0.02;
 
 struct Tally {
     int64_t enters = 0;
@@ -72,6 +80,7 @@ Json WanderScene(int animals) {
     const float side = std::sqrt(static_cast<float>(animals)) * 10.0f;
     Json objects = Json::array();
     objects.push_back({{"name", "Ground"},
+                       {"layer", kGroundLayer},
                        {"transform", {{"position", {0, -0.5, 0}}}},
                        {"components", {{{"type", "BoxCollider"}, {"size", {4000, 1, 4000}}}}}});
     for (int i = 0; i < animals; ++i) {
@@ -81,10 +90,12 @@ Json WanderScene(int animals) {
         const float turnSpeed = random.Range(10.0f, 60.0f);
         const float speed = random.Range(1.0f, 3.0f);
         Json sensor = {{"name", "Sensor"},
+                       {"layer", kSensorLayer},
                        {"components",
                         {{{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", 2.0}},
                          {{"type", "SensorCount"}}}}};
         objects.push_back({{"name", "Animal"},
+                           {"layer", kAnimalLayer},
                            {"transform", {{"position", {x, 0.5, z}}, {"rotation", {0, yaw, 0}}}},
                            {"components",
                             {{{"type", "Rigidbody"}, {"isKinematic", true}},
@@ -95,10 +106,19 @@ Json WanderScene(int animals) {
     return Json{{"objects", objects}};
 }
 
+/// Sensors meet the animals' bodies and nothing else.
+void SensorsSeeOnlyAnimals() {
+    Physics::ResetLayerCollisions();
+    for (int layer = 0; layer < 32; ++layer)
+        Physics::IgnoreLayerCollision(kSensorLayer, layer, layer != kAnimalLayer);
+}
+
 void Wander(benchmark::State& state) {
     const int animals = static_cast<int>(state.range(0));
     Log::SetEcho(false);
+    SensorsSeeOnlyAnimals();
     double measuredSeconds = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
         Time::Reset();
         World world;
@@ -109,17 +129,24 @@ void Wander(benchmark::State& state) {
         for (int i = 0; i < kWarmUpFrames; ++i) world.Step(kFrame);
         gTally = Tally{};
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         for (int i = 0; i < kMeasuredFrames; ++i) world.Step(kFrame);
+        cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         measuredSeconds = elapsed.count();
         state.SetIterationTime(measuredSeconds);
     }
+    Physics::ResetLayerCollisions();
     state.counters["ms_per_frame"] = measuredSeconds * 1000.0 / kMeasuredFrames;
+    // Processor time alone: steadier than the clock on a machine that other work keeps busy.
+    state.counters["cpu_ms_per_frame"] = cpuSeconds * 1000.0 / kMeasuredFrames;
+    // The whole frame's cost shared out over the animals and the fixed steps: flat when cost is linear.
+    state.counters["us_per_body_step"] = measuredSeconds * 1e6 / (kMeasuredSteps * animals);
     state.counters["enters"] = static_cast<double>(gTally.enters);
     state.counters["exits"] = static_cast<double>(gTally.exits);
     state.counters["near_per_frame"] = static_cast<double>(gTally.nearPoint) / kMeasuredFrames;
 }
-BENCHMARK(Wander)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(
+BENCHMARK(Wander)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,19 @@
 // Window and GL context creation with SDL2.
 #include "engine/app/SdlWindow.h"
 
+#include "engine/render/Gl.h"
+
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+
 namespace engine {
+namespace {
+
+// Longer than any frame; a driver that never signals must not hang the game.
+constexpr uint64_t kFrameWaitNanoseconds = 1'000'000'000;
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, bool fullscreen,
                                            bool vsync, std::string& error) {
@@ -39,6 +49,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
 }
 
 SdlWindow::~SdlWindow() {
+    if (frameFence_) glDeleteSync(static_cast<GLsync>(frameFence_));
 #if defined(__SANITIZE_ADDRESS__)
     // Mesa unloads its driver with the last context, after which the leak checker can no longer tell
     // the driver's never-freed caches from ours; sanitizer builds leave the context to the process exit.
@@ -72,6 +83,12 @@ glm::ivec2 SdlWindow::DrawableSize() const {
 
 void SdlWindow::Swap() {
     SDL_GL_SwapWindow(window_);
+    if (frameFence_) {
+        const auto previous = static_cast<GLsync>(frameFence_);
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNanoseconds);
+        glDeleteSync(previous);
+    }
+    frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 }  // namespace engine

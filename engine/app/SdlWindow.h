@@ -28,7 +28,9 @@ public:
     glm::ivec2 WindowSize() const;
     /// In pixels (what is drawn and what the engine's screen is); larger than WindowSize on HiDPI screens.
     glm::ivec2 DrawableSize() const;
-    /// Shows the frame drawn since the last swap.
+    /// Shows the frame drawn since the last swap, then waits until the driver has finished drawing the
+    /// frame before it: at most one frame is ever in flight, so the CPU never runs ahead of the driver
+    /// and piles up frames (and their memory) in its queue.
     void Swap();
     SDL_Window* handle() const { return window_; }
 
@@ -37,6 +39,8 @@ private:
 
     SDL_Window* window_;
     void* context_;
+    /// Signalled when the driver has finished the last frame swapped.
+    void* frameFence_ = nullptr;
 };
 
 }  // namespace engine

@@ -102,7 +102,8 @@ bool ReadUserSettings(const std::string& path, UserSettings& out, std::string& e
     if (graphics) {
         const std::string at = where + "graphics.";
         if (!ReadBool(*graphics, "shadows", at, out.shadows, error) ||
-            !ReadBool(*graphics, "fullscreen", at, out.fullscreen, error)) {
+            !ReadBool(*graphics, "fullscreen", at, out.fullscreen, error) ||
+            !ReadBool(*graphics, "vsync", at, out.vsync, error)) {
             return false;
         }
         const auto quality = graphics->find("quality");
@@ -136,7 +137,8 @@ bool WriteUserSettings(const std::string& path, const UserSettings& settings, st
     doc["audio"] = {{"masterVolume", settings.masterVolume}};
     doc["graphics"] = {{"quality", kQualityKeys[static_cast<size_t>(settings.quality)]},
                        {"shadows", settings.shadows},
-                       {"fullscreen", settings.fullscreen}};
+                       {"fullscreen", settings.fullscreen},
+                       {"vsync", settings.vsync}};
 
     const std::string temporary = path + ".tmp";
     {

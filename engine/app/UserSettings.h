@@ -19,6 +19,8 @@ struct UserSettings {
     GraphicsQuality quality = GraphicsQuality::Medium;
     /// Soft shadows under creatures and the owl. Default on.
     bool shadows = true;
+    /// Frames wait for the display's refresh. Default on; off shows frames as fast as they are drawn.
+    bool vsync = true;
 };
 
 /// The quality's draw distance in units: low 450, medium 850, high 1400.
@@ -30,7 +32,7 @@ RenderQuality ToRenderQuality(const UserSettings& settings);
 
 /// Reads the "audio" and "graphics" sections of a settings file:
 ///   {"audio": {"masterVolume": 0-1}, "graphics": {"quality": "low"|"medium"|"high", "shadows": bool,
-///    "fullscreen": bool}}
+///    "fullscreen": bool, "vsync": bool}}
 /// Other keys belong to the platform services and are left alone. A missing file or key keeps the
 /// value in `out`. A malformed section is false with `error` naming the file and key; `out` then keeps
 /// the values read before the fault.

@@ -140,7 +140,8 @@ bool Session::Boot() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     CatchStopSignals();
     window_ = SdlWindow::Open("Quenmoor", options_.width, options_.height,
-                              settings_.fullscreen || options_.fullscreen, options_.frames == 0, why);
+                              settings_.fullscreen || options_.fullscreen,
+                              settings_.vsync && options_.frames == 0, why);
     if (!window_) return Fail(why);
     // Controllers are welcome but not needed.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)

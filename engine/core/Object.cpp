@@ -36,6 +36,7 @@ Component* Object::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
     if (!c->type_) c->type_ = TypeRegistry::Get().Find(std::type_index(typeid(*c)));
+    if (c->IsBehaviour()) behaviourHooks_ |= c->type_ ? c->type_->hooks : kAllHooks;
     components_.push_back(std::move(component));
     if (live_ && world_) world_->ComponentAdded(*c);
     return c;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/LayerNumber.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ public:
     std::string name;
     std::string tag = "Untagged";
     /// Physics and ray-cast layer, 0-31.
-    int layer = 0;
+    LayerNumber layer = 0;
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -38,6 +39,9 @@ public:
     /// Adds a component of a reflected type; Awake/OnEnable run at once on an active live object.
     Component* AddComponent(const TypeInfo& type);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// The hooks (HookBits) that behaviours attached to this object override, together. A bit stays set
+    /// after its behaviour is removed: a caller may skip a hook only when its bit is clear.
+    unsigned behaviourHooks() const { return behaviourHooks_; }
 
     template <class T>
     T* GetComponent() const;
@@ -69,6 +73,7 @@ private:
     World* world_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    unsigned behaviourHooks_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool live_ = false;

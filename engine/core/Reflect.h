@@ -72,16 +72,33 @@ struct MethodInfo {
     std::function<Routine(void* self)> routine;
 };
 
-/// Per-frame hooks a behaviour type may override.
-enum HookBits : unsigned { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllHooks = 7 };
+/// Per-frame, trigger and collision hooks a behaviour type may override.
+enum HookBits : unsigned {
+    kFixedUpdateHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kTriggerEnterHook = 8,
+    kTriggerStayHook = 16,
+    kTriggerExitHook = 32,
+    kCollisionEnterHook = 64,
+    kAllHooks = 127
+};
 
 template <class T>
 constexpr unsigned OverriddenHooks() {
     if constexpr (std::is_base_of_v<Behaviour, T>) {
         // A type that does not override a hook names it through Behaviour's own member.
-        return (std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()> ? 0u : kFixedUpdateHook) |
-               (std::is_same_v<decltype(&T::Update), void (Behaviour::*)()> ? 0u : kUpdateHook) |
-               (std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()> ? 0u : kLateUpdateHook);
+        using FrameHookFn = void (Behaviour::*)();
+        using TriggerHookFn = void (Behaviour::*)(Collider&);
+        return (std::is_same_v<decltype(&T::FixedUpdate), FrameHookFn> ? 0u : kFixedUpdateHook) |
+               (std::is_same_v<decltype(&T::Update), FrameHookFn> ? 0u : kUpdateHook) |
+               (std::is_same_v<decltype(&T::LateUpdate), FrameHookFn> ? 0u : kLateUpdateHook) |
+               (std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHookFn> ? 0u : kTriggerEnterHook) |
+               (std::is_same_v<decltype(&T::OnTriggerStay), TriggerHookFn> ? 0u : kTriggerStayHook) |
+               (std::is_same_v<decltype(&T::OnTriggerExit), TriggerHookFn> ? 0u : kTriggerExitHook) |
+               (std::is_same_v<decltype(&T::OnCollisionEnter), void (Behaviour::*)(const Collision&)>
+                    ? 0u
+                    : kCollisionEnterHook);
     } else {
         return 0u;
     }
@@ -98,7 +115,7 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>(const Component&)> clone;
     /// Is a component of this type an instance of `type`?
     std::function<bool(const Component&)> isInstance;
-    /// Which per-frame hooks the type overrides (HookBits), so the frame loop skips the others.
+    /// Which hooks the type overrides (HookBits), so the frame loop and physics skip the others.
     unsigned hooks = kAllHooks;
 
     /// Field or method of this type or a base type.

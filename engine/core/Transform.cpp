@@ -7,6 +7,12 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// Every write to any transform, counted from 1: a cache stamped 0 is never current.
+uint64_t gTransformWrites = 1;
+
+}  // namespace
 
 Transform::Transform(const Transform& other)
     : Component(other),
@@ -87,6 +93,8 @@ void Transform::Unlink() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    // The chain is shorter now: versions below here change.
+    ++gTransformWrites;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -146,7 +154,16 @@ bool Transform::IsChildOf(const Transform& other) const {
 }
 
 uint64_t Transform::version() const {
-    return localVersion_ + (parent_ ? parent_->version() : 0);
+    if (cachedAtWrite_ != gTransformWrites) {
+        cachedVersion_ = localVersion_ + (parent_ ? parent_->version() : 0);
+        cachedAtWrite_ = gTransformWrites;
+    }
+    return cachedVersion_;
+}
+
+void Transform::Touch() {
+    ++localVersion_;
+    ++gTransformWrites;
 }
 
 }  // namespace engine

@@ -65,12 +65,15 @@ public:
     Transform* root();
     bool IsChildOf(const Transform& other) const;
 
-    /// Grows on every write to this transform or an ancestor's; lets systems notice teleports.
+    /// Grows on every write to this transform or an ancestor's; lets systems notice teleports. It is the
+    /// sum of the write counts up the chain, so the difference between the versions of a transform and
+    /// an ancestor changes only with writes between the two. Reading it again before any transform is
+    /// written costs no walk up the chain (physics reads it several times per body per step).
     uint64_t version() const;
 
 private:
     friend class World;
-    void Touch() { ++localVersion_; }
+    void Touch();
     void Unlink();
 
     Vector3 localPosition_{0};
@@ -79,6 +82,9 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t localVersion_ = 0;
+    /// version() as last worked out, and the count of transform writes (all of them) at that time.
+    mutable uint64_t cachedVersion_ = 0;
+    mutable uint64_t cachedAtWrite_ = 0;
 };
 
 }  // namespace engine

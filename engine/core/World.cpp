@@ -42,11 +42,20 @@ World* World::CurrentOrNull() {
 // ---------------------------------------------------------------- frame
 
 template <class Fn>
-void World::ForEachStarted(unsigned hook, Fn&& fn) {
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && (b->hooks_ & hook) && b->started_ && b->enabled_ && b->object_->activeInHierarchy_) fn(*b);
+void World::ForEachStarted(FrameHook hook, Fn&& fn) {
+    const std::vector<uint32_t>& list = hookLists_[static_cast<size_t>(hook)];
+    // Behaviours added during the pass wait for the next one; a scene loaded by a hook may shrink the lists.
+    const size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Behaviour* b = list[i] < behaviours_.size() ? behaviours_[list[i]] : nullptr;
+        if (b && b->started_ && b->enabled_ && b->object_->activeInHierarchy_) fn(*b);
+    }
+}
+
+void World::ListHooks(Behaviour& b) {
+    const unsigned bits[] = {kFixedUpdateHook, kUpdateHook, kLateUpdateHook};
+    for (size_t h = 0; h < hookLists_.size(); ++h) {
+        if (b.hooks_ & bits[h]) hookLists_[h].push_back(static_cast<uint32_t>(b.updateIndex_));
     }
 }
 
@@ -72,7 +81,7 @@ void World::Step(float unscaledSeconds) {
     while (time.timeScale > 0 && fixedAccumulator_ >= time.fixedDeltaTime - 1e-7) {
         fixedAccumulator_ -= time.fixedDeltaTime;
         time.deltaTime = time.fixedDeltaTime;
-        ForEachStarted(kFixedUpdateHook, [](Behaviour& b) { b.FixedUpdate(); });
+        ForEachStarted(FrameHook::FixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
         ForEachSystem([&](System& s) { s.FixedStep(time.fixedDeltaTime); });
         time.deltaTime = frameDelta;
         RunStarts();
@@ -80,13 +89,13 @@ void World::Step(float unscaledSeconds) {
     if (time.timeScale <= 0) fixedAccumulator_ = 0;
 
     RunStarts();
-    ForEachStarted(kUpdateHook, [](Behaviour& b) { b.Update(); });
+    ForEachStarted(FrameHook::Update, [](Behaviour& b) { b.Update(); });
 
     routines_.ResumeDue();
     RunInvokes();
     ForEachSystem([](System& s) { s.AfterUpdate(); });
 
-    ForEachStarted(kLateUpdateHook, [](Behaviour& b) { b.LateUpdate(); });
+    ForEachStarted(FrameHook::LateUpdate, [](Behaviour& b) { b.LateUpdate(); });
 
     FlushDestroys();
     if (!pendingScene_.empty()) {
@@ -171,11 +180,13 @@ void World::AddBehaviour(Behaviour& b) {
     b.updateIndex_ = behaviours_.size();
     b.hooks_ = b.type() ? b.type()->hooks : kAllHooks;
     behaviours_.push_back(&b);
+    ListHooks(b);
 }
 
 void World::Register(Object& object) {
     object.world_ = this;
     object.live_ = true;
+    object.layer.live_ = true;
     object.objectIndex_ = objects_.size();
     for (const auto& c : object.components_) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) AddBehaviour(*b);
@@ -432,7 +443,11 @@ void World::Compact() {
     std::erase_if(objects_, [](const auto& o) { return !o; });
     for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->objectIndex_ = i;
     std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateIndex_ = i;
+    for (auto& list : hookLists_) list.clear();
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        behaviours_[i]->updateIndex_ = i;
+        ListHooks(*behaviours_[i]);
+    }
 }
 
 // ---------------------------------------------------------------- scenes

@@ -6,6 +6,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/System.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -118,14 +120,21 @@ private:
     void FlushDestroys();
     void UnloadScene();
     void Compact();
+    /// The per-frame hooks, each with a list of the behaviours that override it.
+    enum class FrameHook : size_t { FixedUpdate, Update, LateUpdate };
     template <class Fn>
-    void ForEachStarted(unsigned hook, Fn&& fn);
+    void ForEachStarted(FrameHook hook, Fn&& fn);
     void AddBehaviour(Behaviour& b);
+    void ListHooks(Behaviour& b);
     template <class Fn>
     void ForEachSystem(Fn&& fn);
 
     std::vector<std::unique_ptr<Object>> objects_;
+    /// Every behaviour in creation order (nullptr where one left, until the end of the frame).
     std::vector<Behaviour*> behaviours_;
+    /// Per FrameHook, in creation order: indices in behaviours_ of the behaviours whose type overrides it,
+    /// so that a pass never touches the others.
+    std::array<std::vector<uint32_t>, 3> hookLists_;
     std::vector<Behaviour*> startQueue_;
     std::vector<Handle<Object>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;

@@ -41,8 +41,36 @@ bool SolidChildrenMeet(const btCollisionShape* first, const btCollisionShape* se
     const auto* a = static_cast<const ColliderRecord*>(first->getUserPointer());
     const auto* b = static_cast<const ColliderRecord*>(second->getUserPointer());
     if (!a || !b) return true;
-    return !a->trigger && !b->trigger && Physics::LayersCollide(a->object->layer, b->object->layer);
+    return !a->trigger && !b->trigger && Physics::LayersCollide(a->layer, b->layer);
 }
+
+// The layers of a proxy's colliders, or nullptr for a proxy that is not ours.
+const LayerSummary* LayersOf(const btBroadphaseProxy& proxy) {
+    const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    if (const BodyRecord* body = AsBodyRecord(object)) return &body->layers;
+    if (const ColliderRecord* record = AsColliderRecord(object)) return &record->layers;
+    return nullptr;
+}
+
+// Visits the broadphase entries overlapping one proxy and keeps each pair the rules want.
+struct PairFinder final : btBroadphaseAabbCallback {
+    PairFinder(btBroadphaseProxy& self, btOverlappingPairCache& cache) : proxy(self), pairs(cache) {}
+    bool process(const btBroadphaseProxy* other) override {
+        if (other != &proxy) pairs.addOverlappingPair(&proxy, const_cast<btBroadphaseProxy*>(other));
+        return true;
+    }
+    btBroadphaseProxy& proxy;
+    btOverlappingPairCache& pairs;
+};
+
+// Drops the pairs the rules no longer want.
+struct UnwantedPairs final : btOverlapCallback {
+    explicit UnwantedPairs(const PairRules& pairRules) : rules(pairRules) {}
+    bool processOverlap(btBroadphasePair& pair) override {
+        return !rules.needBroadphaseCollision(pair.m_pProxy0, pair.m_pProxy1);
+    }
+    const PairRules& rules;
+};
 
 }  // namespace
 
@@ -51,8 +79,12 @@ bool PairRules::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseP
     if (roles & proxy_role::kInert) return false;
     const int body = proxy0->m_collisionFilterMask;
     if (body != 0 && body == proxy1->m_collisionFilterMask) return false;
-    if (roles & (proxy_role::kTrigger | proxy_role::kHasTriggers)) return roles & proxy_role::kBody;
-    return roles & proxy_role::kDynamic;
+    if (!(roles & proxy_role::kBody)) return false;
+    const bool contacts = roles & proxy_role::kDynamic;
+    if (!(roles & (proxy_role::kTrigger | proxy_role::kHasTriggers)) && !contacts) return false;
+    const LayerSummary* layers0 = LayersOf(*proxy0);
+    const LayerSummary* layers1 = LayersOf(*proxy1);
+    return !layers0 || !layers1 || layers0->Meets(*layers1, contacts);
 }
 
 BulletWorld::BulletWorld()
@@ -109,6 +141,18 @@ void BulletWorld::Moved(btCollisionObject& object) {
     btVector3 min, max;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
     broadphase_.setAabb(object.getBroadphaseHandle(), min, max, &dispatcher_);
+}
+
+void BulletWorld::DropUnwantedPairs() {
+    UnwantedPairs unwanted(rules_);
+    broadphase_.getOverlappingPairCache()->processAllOverlappingPairs(&unwanted, &dispatcher_);
+}
+
+void BulletWorld::FindPairs(btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    PairFinder finder(*proxy, *broadphase_.getOverlappingPairCache());
+    broadphase_.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, finder);
 }
 
 }  // namespace engine

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// Decides which broadphase pairs exist, from the proxies' roles alone (see proxy_role): never a body with
-/// itself; with a trigger on either side, a body on at least one side; otherwise a dynamic body.
+/// Decides which broadphase pairs exist, from the proxies' roles (see proxy_role) and layers (see
+/// LayerSummary): never a body with itself, always a body on at least one side, and some trigger of
+/// either that meets the other's layers, or a dynamic body with solids whose layers meet.
 class PairRules final : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
@@ -38,6 +39,10 @@ public:
     void ShapeReplaced(btCollisionObject& object);
     /// After the object's pose or shape changed: new bounds for the broadphase.
     void Moved(btCollisionObject& object);
+    /// After layers or the layer matrix changed: first drop the pairs the rules no longer want, then find
+    /// the pairs they now want for each object whose layers may now meet more.
+    void DropUnwantedPairs();
+    void FindPairs(btCollisionObject& object);
 
 private:
     btDefaultCollisionConfiguration configuration_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/PhysicsRecords.h"
 
 #include <algorithm>
@@ -48,16 +49,19 @@ private:
 };
 
 /// Calls `call` on every behaviour (enabled or not) of the collider's object and, when the collider
-/// belongs to a body on another object, on that object's behaviours too.
+/// belongs to a body on another object, on that object's behaviours too; only on those whose type
+/// overrides `hook` (HookBits), since the others would do nothing.
 template <class Call>
-void ForEachReceiver(const ColliderRecord& record, Call&& call) {
+void ForEachReceiver(const ColliderRecord& record, unsigned hook, Call&& call) {
     Object* const receivers[] = {record.object, record.bodyObject};
     for (Object* receiver : receivers) {
-        if (!receiver) continue;
+        if (!receiver || !(receiver->behaviourHooks() & hook)) continue;
         // By index: a call may add components.
         for (size_t i = 0; i < receiver->components().size(); ++i) {
             Component* component = receiver->components()[i].get();
-            if (component->IsBehaviour()) call(static_cast<Behaviour&>(*component));
+            const TypeInfo* type = component->type();
+            if (component->IsBehaviour() && (!type || (type->hooks & hook)))
+                call(static_cast<Behaviour&>(*component));
         }
     }
 }

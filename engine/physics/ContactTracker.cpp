@@ -80,7 +80,7 @@ void ContactTracker::Send(const ColliderRecord& self, const ContactReport& repor
     collision.relativeVelocity = report.relativeVelocity * sign;
     collision.point = report.points > 0 ? report.pointSum / static_cast<float>(report.points) : Vector3(0);
     collision.normal = Normalized(report.normalOnFirst * sign);
-    ForEachReceiver(self, [&](Behaviour& b) { b.OnCollisionEnter(collision); });
+    ForEachReceiver(self, kCollisionEnterHook, [&](Behaviour& b) { b.OnCollisionEnter(collision); });
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ std::array<uint32_t, 32>& Matrix() {
     return matrix;
 }
 
+uint64_t gMatrixVersion = 0;
+
 bool ValidLayer(int layer) {
     return layer >= 0 && layer < 32;
 }
@@ -69,6 +71,7 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     };
     set(layerA, layerB);
     set(layerB, layerA);
+    ++gMatrixVersion;
 }
 
 bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
@@ -77,11 +80,24 @@ bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
 
 void Physics::ResetLayerCollisions() {
     Matrix().fill(~0u);
+    ++gMatrixVersion;
 }
 
 bool Physics::LayersCollide(int layerA, int layerB) {
     if (!ValidLayer(layerA) || !ValidLayer(layerB)) return true;
     return (Matrix()[static_cast<size_t>(layerA)] >> layerB) & 1u;
+}
+
+uint32_t Physics::LayersMeeting(uint32_t layers) {
+    uint32_t meeting = 0;
+    for (size_t layer = 0; layer < 32; ++layer) {
+        if ((layers >> layer) & 1u) meeting |= Matrix()[layer];
+    }
+    return meeting;
+}
+
+uint64_t Physics::matrixVersion() {
+    return gMatrixVersion;
 }
 
 }  // namespace engine

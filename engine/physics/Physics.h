@@ -65,6 +65,10 @@ public:
     static void ResetLayerCollisions();
     /// Whether colliders on these layers meet (the matrix's answer, for the physics system).
     static bool LayersCollide(int layerA, int layerB);
+    /// The layers that meet any layer of `layers` (a mask), for the physics system's pair rules.
+    static uint32_t LayersMeeting(uint32_t layers);
+    /// Grows with every change to the matrix.
+    static uint64_t matrixVersion();
 };
 
 }  // namespace engine

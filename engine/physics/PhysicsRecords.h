@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/physics/LayerSummary.h"
 #include "engine/physics/ShapeFactory.h"
 #include "engine/physics/WorldShape.h"
 
@@ -41,21 +42,26 @@ inline constexpr uint64_t kNeverSynced = std::numeric_limits<uint64_t>::max();
 inline constexpr size_t kNoIndex = std::numeric_limits<size_t>::max();
 
 struct ColliderRecord {
+    // What the pair tests of every step read comes first, together: a pair costs fewer cache lines.
     Collider* collider = nullptr;
     /// Cached from the component, which never changes them: its creation serial, object and transform.
     uint32_t serial = 0;
-    Object* object = nullptr;
-    Transform* transform = nullptr;
+    /// The collider's trigger flag as it was when attached.
+    bool trigger = false;
+    /// Its object's layer as of the last step (or attaching); the step's pair tests read this copy.
+    int layer = 0;
     /// The body it moves with, or nullptr when static; and that body's object when it is another object
     /// (trigger and collision calls go there too).
     BodyRecord* body = nullptr;
     Object* bodyObject = nullptr;
-    /// The collider's trigger flag as it was when attached.
-    bool trigger = false;
-    std::unique_ptr<btCollisionShape> shape;
-    ShapeForm form;
+    Object* object = nullptr;
     /// Where the shape is now; kept up to date whenever its Bullet pose changes.
     WorldShape world;
+    Transform* transform = nullptr;
+    /// Static colliders: the pair rules' view of its layer.
+    LayerSummary layers;
+    std::unique_ptr<btCollisionShape> shape;
+    ShapeForm form;
     /// The scale the shape was built for, and whether the collider's settings changed since.
     Vector3 builtScale{std::numeric_limits<float>::quiet_NaN()};
     bool shapeStale = true;
@@ -88,6 +94,8 @@ struct BodyRecord {
     /// Its colliders, solid and trigger, in compound child order. Triggers are children too, so that one
     /// broadphase entry covers the whole body; Bullet's narrowphase is kept away from them.
     std::vector<ColliderRecord*> parts;
+    /// The pair rules' view of its parts' layers.
+    LayerSummary layers;
     bool kinematic = false;
     bool inWorld = false;
     /// Index in PhysicsSystem::bodies_.
@@ -96,6 +104,10 @@ struct BodyRecord {
     uint64_t poseVersion = kNeverSynced;
     /// Lossy scale of the body's object when its colliders were placed.
     Vector3 scale{1};
+    /// Kinematic bodies: steps in a row that game code did not move it. After one such step Bullet has
+    /// worked out its velocity as zero, and from the next it sleeps, costing Bullet's step nothing, until
+    /// it moves again.
+    int restingSteps = 0;
     /// Velocity before the current step, for collision reports.
     Vector3 stepStartVelocity{0};
 };

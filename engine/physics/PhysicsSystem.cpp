@@ -42,6 +42,12 @@ Vector3 GravityFor(const BodyRecord& body) {
     return body.rigidbody->useGravity() && !body.kinematic ? Physics::kGravity : Vector3(0);
 }
 
+// A tree over a compound's children pays off only when there are several to search: most bodies have
+// one or two (a body and its sensor), and keeping their tree up to date costs more than looking at both.
+bool NeedsChildTree(size_t parts) {
+    return parts > 2;
+}
+
 int RoleOf(const BodyRecord& body) {
     const bool triggers =
         std::any_of(body.parts.begin(), body.parts.end(), [](const ColliderRecord* p) { return p->trigger; });
@@ -148,6 +154,7 @@ void PhysicsSystem::Attach(ColliderRecord& r, BodyRecord* owner) {
     r.body = owner;
     r.bodyObject = owner && &owner->rigidbody->object() != r.object ? &owner->rigidbody->object() : nullptr;
     r.trigger = r.collider->isTrigger();
+    r.layer = r.object->layer;
     if (owner) {
         r.childIndex = static_cast<int>(owner->parts.size());
         owner->parts.push_back(&r);
@@ -163,6 +170,8 @@ void PhysicsSystem::Attach(ColliderRecord& r, BodyRecord* owner) {
     r.collisionObject.forceActivationState(ISLAND_SLEEPING);
     PlaceOwnObject(r);
     r.poseVersion = r.transform->version();
+    ColliderRecord* const self[] = {&r};
+    r.layers = SummarizeLayers(self);
     if (r.trigger) {
         bullet_->AddTrigger(r.collisionObject);
     } else {
@@ -224,7 +233,7 @@ void PhysicsSystem::Add(Rigidbody& rigidbody) {
     b.id = ++lastBodyId_;
     b.kinematic = rigidbody.isKinematic();
     b.index = bodies_.size();
-    b.compound = std::make_unique<btCompoundShape>();
+    b.compound = std::make_unique<btCompoundShape>(NeedsChildTree(0));
     b.body = std::make_unique<btRigidBody>(
         btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, b.compound.get()));
     b.body->setUserPointer(&b);
@@ -300,6 +309,7 @@ void PhysicsSystem::ApplySettings(BodyRecord& b) {
     body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
     body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
     body.setGravity(ToBullet(GravityFor(b)));
+    b.restingSteps = 0;
     if (b.kinematic) {
         body.forceActivationState(DISABLE_DEACTIVATION);
     } else if (body.getActivationState() == DISABLE_DEACTIVATION) {
@@ -328,7 +338,8 @@ Frame PhysicsSystem::PartFrame(const BodyRecord& body, const ColliderRecord& par
 
 void PhysicsSystem::RebuildCompound(BodyRecord& b) {
     std::vector<std::unique_ptr<btCollisionShape>> retired;
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.parts.size()));
+    auto compound =
+        std::make_unique<btCompoundShape>(NeedsChildTree(b.parts.size()), static_cast<int>(b.parts.size()));
     const uint64_t bodyVersion = b.transform->version();
     for (ColliderRecord* part : b.parts) {
         const Frame frame = PartFrame(b, *part);
@@ -345,9 +356,13 @@ void PhysicsSystem::RebuildCompound(BodyRecord& b) {
     b.compound = std::move(compound);
     ApplySettings(b);
     PlaceParts(b);
+    const LayerSummary layers = SummarizeLayers(b.parts);
+    const bool layersChanged = layers != b.layers;
+    b.layers = layers;
     if (!b.inWorld) return;
-    if (b.body->getBroadphaseHandle()->m_collisionFilterGroup != RoleOf(b)) {
-        // Gaining or losing all colliders or all triggers changes which pairs the body takes part in.
+    if (layersChanged || b.body->getBroadphaseHandle()->m_collisionFilterGroup != RoleOf(b)) {
+        // Gaining or losing all colliders or all triggers, or layers, changes which pairs the body takes
+        // part in.
         bullet_->Remove(*b.body);
         AddToWorld(b);
     } else {

@@ -1,6 +1,7 @@
 // The physics of one world: its colliders and bodies in Bullet, the fixed step and the calls after it.
 #pragma once
 
+#include "engine/core/LayerNumber.h"
 #include "engine/core/System.h"
 #include "engine/physics/Physics.h"
 
@@ -77,6 +78,12 @@ private:
 
     // The step (PhysicsSystem_Step.cpp).
     void SyncBody(BodyRecord& body);
+    /// Makes Bullet step the body again after game code moved it.
+    static void Wake(BodyRecord& body);
+    /// After some object's layer changed: takes the colliders' layers afresh, noting whether any moved.
+    void RetakeLayers();
+    /// After layers or the matrix changed: the pair rules see the new layers, and the pairs follow.
+    void RefreshPairsForLayers();
     void SyncOwnObject(ColliderRecord& record);
     void WriteBack(BodyRecord& body);
     void CollectTriggerPairs();
@@ -103,6 +110,11 @@ private:
     std::unique_ptr<ContactTracker> contacts_;
     std::vector<const btCollisionObject*> queryScratch_;
     int lastBodyId_ = 0;
+    /// Layer changes of live objects seen (LayerNumber::changes); whether a collider's layer changed since
+    /// the pairs were last worked out; the matrix version they were worked out with.
+    uint64_t layerChanges_ = LayerNumber::changes();
+    bool layersMoved_ = false;
+    uint64_t matrixVersion_ = Physics::matrixVersion();
 };
 
 }  // namespace engine

@@ -31,6 +31,8 @@ Vector3 StepStartVelocity(const btCollisionObject& object) {
 void PhysicsSystem::FixedStep(float dt) {
     for (const auto& body : bodies_) SyncBody(*body);
     for (ColliderRecord* record : statics_) SyncOwnObject(*record);
+    if (layerChanges_ != LayerNumber::changes()) RetakeLayers();
+    if (layersMoved_ || matrixVersion_ != Physics::matrixVersion()) RefreshPairsForLayers();
     bullet_->world().stepSimulation(dt, 0);
     for (const auto& body : bodies_) WriteBack(*body);
     CollectTriggerPairs();
@@ -50,10 +52,8 @@ void PhysicsSystem::SyncBody(BodyRecord& b) {
         const Frame frame = ComposeFrame(transform);
         const btTransform pose = ToBullet(frame.position, frame.rotation);
         b.body->setWorldTransform(pose);
-        if (!b.kinematic) {
-            b.body->setInterpolationWorldTransform(pose);
-            b.body->activate(true);
-        }
+        if (!b.kinematic) b.body->setInterpolationWorldTransform(pose);
+        Wake(b);
         b.poseVersion = version;
         moved = true;
         if (frame.scale != b.scale) {
@@ -75,14 +75,49 @@ void PhysicsSystem::SyncBody(BodyRecord& b) {
         part->placementDirty = false;
         b.compound->updateChildTransform(part->childIndex, part->local, true);
         moved = true;
-        b.body->activate(true);
+        Wake(b);
     }
     if (rebuild) {
         RebuildCompound(b);
     } else if (moved) {
         PlaceParts(b);
+    } else if (b.kinematic && b.restingSteps < 2 && ++b.restingSteps == 2) {
+        b.body->forceActivationState(ISLAND_SLEEPING);
     }
     b.stepStartVelocity = ToEngine(b.body->getLinearVelocity());
+}
+
+void PhysicsSystem::Wake(BodyRecord& b) {
+    if (!b.kinematic) {
+        b.body->activate(true);
+        return;
+    }
+    b.restingSteps = 0;
+    // Kinematic bodies never fall asleep on Bullet's timer: only here, when they stand still.
+    if (b.body->getActivationState() != DISABLE_DEACTIVATION)
+        b.body->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void PhysicsSystem::RetakeLayers() {
+    layerChanges_ = LayerNumber::changes();
+    for (const auto& record : colliders_) {
+        if (record->object->layer == record->layer) continue;
+        record->layer = record->object->layer;
+        layersMoved_ = true;
+    }
+}
+
+void PhysicsSystem::RefreshPairsForLayers() {
+    layersMoved_ = false;
+    matrixVersion_ = Physics::matrixVersion();
+    for (const auto& body : bodies_) body->layers = SummarizeLayers(body->parts);
+    for (ColliderRecord* record : statics_) {
+        ColliderRecord* const self[] = {record};
+        record->layers = SummarizeLayers(self);
+    }
+    bullet_->DropUnwantedPairs();
+    for (const auto& body : bodies_) bullet_->FindPairs(*body->body);
+    for (ColliderRecord* record : statics_) bullet_->FindPairs(record->collisionObject);
 }
 
 void PhysicsSystem::SyncOwnObject(ColliderRecord& r) {
@@ -116,12 +151,12 @@ void PhysicsSystem::CollectTriggerPairs() {
         if (!(roles & (proxy_role::kTrigger | proxy_role::kHasTriggers))) continue;
         const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-        // Broadphase pairs are only candidates (bounds are padded and go stale); confirm each exactly, and
-        // read the layers (which game code may change at any time) only for real overlaps.
+        // Broadphase pairs are only candidates (bounds are padded and go stale); confirm each exactly. The
+        // layers (which game code may change at any time) were taken at the start of the step.
         ForEachPart(a, [&](ColliderRecord& partA) {
             ForEachPart(b, [&](ColliderRecord& partB) {
-                if (TriggerPairCounts(partA, partB) && Overlapping(partA, partB) &&
-                    Physics::LayersCollide(partA.object->layer, partB.object->layer)) {
+                if (TriggerPairCounts(partA, partB) && Physics::LayersCollide(partA.layer, partB.layer) &&
+                    Overlapping(partA, partB)) {
                     triggers_->Found(partA, partB);
                 }
             });

@@ -47,19 +47,17 @@ void TriggerTracker::Forget(const ColliderRecord& collider) {
 
 void TriggerTracker::Send(Phase phase, const ColliderRecord& self, const ColliderRecord& otherRecord) {
     Collider& other = *otherRecord.collider;
-    ForEachReceiver(self, [&](Behaviour& b) {
-        switch (phase) {
-            case Phase::Enter:
-                b.OnTriggerEnter(other);
-                break;
-            case Phase::Stay:
-                b.OnTriggerStay(other);
-                break;
-            case Phase::Exit:
-                b.OnTriggerExit(other);
-                break;
-        }
-    });
+    switch (phase) {
+        case Phase::Enter:
+            ForEachReceiver(self, kTriggerEnterHook, [&](Behaviour& b) { b.OnTriggerEnter(other); });
+            break;
+        case Phase::Stay:
+            ForEachReceiver(self, kTriggerStayHook, [&](Behaviour& b) { b.OnTriggerStay(other); });
+            break;
+        case Phase::Exit:
+            ForEachReceiver(self, kTriggerExitHook, [&](Behaviour& b) { b.OnTriggerExit(other); });
+            break;
+    }
 }
 
 }  // namespace engine

@@ -9,7 +9,11 @@ namespace engine {
 /// (terrain) only by its bounds, and overlap questions about it go to Bullet.
 struct WorldShape {
     enum class Kind { Sphere, Capsule, Box, Other, Empty };
+    // In the order an overlap test reads them: the bounds first, the box's axes last.
     Kind kind = Kind::Empty;
+    /// World bounds.
+    Vector3 min{0};
+    Vector3 max{0};
     /// Sphere and box: the centre. Capsule: the two ends of the inner segment.
     Vector3 a{0};
     Vector3 b{0};
@@ -18,9 +22,6 @@ struct WorldShape {
     /// Box: unit axes (columns) and half the edge lengths along them.
     glm::mat3 axes{1};
     Vector3 halfExtents{0};
-    /// World bounds.
-    Vector3 min{0};
-    Vector3 max{0};
 };
 
 enum class OverlapAnswer { No, Yes, AskBullet };

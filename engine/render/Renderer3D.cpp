@@ -1,6 +1,7 @@
 // Frame rendering: sky pass, opaque instanced batches grouped by mesh, then translucent batches.
 #include "engine/render/Renderer3D.h"
 
+#include "engine/render/RenderLog.h"
 #include "engine/render/SceneShaders.h"
 
 #include <algorithm>
@@ -10,17 +11,12 @@ namespace engine {
 
 RenderResult<std::unique_ptr<Renderer3D>> Renderer3D::Create() {
     using Result = RenderResult<std::unique_ptr<Renderer3D>>;
-    auto scene =
-        ShaderProgram::Create("mesh shader", scene_shaders::kMeshVertex, scene_shaders::kMeshFragment);
-    if (!scene) return Result::Fail(scene.Error());
     auto sky = ShaderProgram::Create("sky shader", scene_shaders::kSkyVertex, scene_shaders::kSkyFragment);
     if (!sky) return Result::Fail(sky.Error());
-    return Result::Ok(
-        std::unique_ptr<Renderer3D>(new Renderer3D(std::move(scene).Value(), std::move(sky).Value())));
+    return Result::Ok(std::unique_ptr<Renderer3D>(new Renderer3D(std::move(sky).Value())));
 }
 
-Renderer3D::Renderer3D(ShaderProgram scene, ShaderProgram sky)
-    : sceneShader_(std::move(scene)), skyShader_(std::move(sky)) {
+Renderer3D::Renderer3D(ShaderProgram sky) : skyShader_(std::move(sky)) {
     // Core profile draws nothing without a bound VAO, even when the sky needs no attributes.
     glGenVertexArrays(1, &skyVertexArray_);
     glGenBuffers(1, &instanceBuffer_);
@@ -44,6 +40,7 @@ void Renderer3D::Render(const Camera& camera, const SceneEnvironment& environmen
     const glm::mat4 projection = camera.Projection(aspect);
 
     PrepareBatches(list);
+    if (!stagedBatches_.empty() && !MeshShaderReady()) stagedBatches_.clear();
     if (!stagedBatches_.empty()) {
         UploadInstances();
         UseSceneShader(camera, environment, projection * view);
@@ -75,6 +72,21 @@ void Renderer3D::Render(const Camera& camera, const SceneEnvironment& environmen
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
+}
+
+bool Renderer3D::MeshShaderReady() {
+    if (sceneShader_.Id() != 0) return true;
+    if (sceneShaderFailed_) return false;
+    auto scene =
+        ShaderProgram::Create("mesh shader", scene_shaders::kMeshVertex, scene_shaders::kMeshFragment);
+    if (!scene) {
+        // Said once: the frame goes on with the sky and the UI.
+        RenderWarning(scene.Error());
+        sceneShaderFailed_ = true;
+        return false;
+    }
+    sceneShader_ = std::move(scene).Value();
+    return true;
 }
 
 void Renderer3D::UseSceneShader(const Camera& camera, const SceneEnvironment& environment,

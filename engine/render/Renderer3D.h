@@ -70,7 +70,9 @@ struct FrameStats {
 /// blending and without depth writes. Needs a current GL 3.3 core context for its whole life.
 class Renderer3D {
 public:
-    /// Compiles the shaders; fails with the shader log if the driver rejects them.
+    /// Compiles the sky's shader; fails with the shader log if the driver rejects it. The mesh shader is
+    /// compiled with the first frame that has meshes (a menu over the sky starts sooner without it); if
+    /// the driver rejects it, a render warning says why and frames show the sky alone.
     static RenderResult<std::unique_ptr<Renderer3D>> Create();
     ~Renderer3D();
     Renderer3D(const Renderer3D&) = delete;
@@ -82,7 +84,9 @@ public:
     const FrameStats& Stats() const { return stats_; }
 
 private:
-    Renderer3D(ShaderProgram scene, ShaderProgram sky);
+    explicit Renderer3D(ShaderProgram sky);
+    /// Compiles the mesh shader on first use; false if it does not compile.
+    bool MeshShaderReady();
     void DrawSky(const glm::mat4& viewRotationProjection, const SkyGradient& sky);
     void UseSceneShader(const Camera& camera, const SceneEnvironment& environment,
                         const glm::mat4& viewProjection);
@@ -91,6 +95,7 @@ private:
     void UploadInstances();
 
     ShaderProgram sceneShader_;
+    bool sceneShaderFailed_ = false;
     ShaderProgram skyShader_;
     GLuint skyVertexArray_ = 0;
     GLuint instanceBuffer_ = 0;

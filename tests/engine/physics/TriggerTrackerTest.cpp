@@ -172,6 +172,23 @@ TEST_F(TriggerTrackerTest, TheLayerMatrixKeepsIgnoredLayersApart) {
     EXPECT_EQ(Count("zone:enter:Ball"), 1);
 }
 
+TEST_F(TriggerTrackerTest, ALayerChangedAtRunTimeCountsFromTheNextStep) {
+    ASSERT_TRUE(Load(kZoneAndBall));
+    engine::Physics::IgnoreLayerCollision(0, 9);
+    Find("Ball")->transform().SetPosition({0, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Count("zone:enter:Ball"), 1);
+    // Onto a layer the zone ignores, and back: the pair goes, and comes again.
+    Find("Ball")->layer = 9;
+    Steps(1);
+    EXPECT_EQ(Count("zone:exit:Ball"), 1);
+    Steps(2);
+    EXPECT_EQ(Count("zone:enter:Ball"), 1);
+    Find("Ball")->layer = 0;
+    Steps(1);
+    EXPECT_EQ(Count("zone:enter:Ball"), 2);
+}
+
 TEST_F(TriggerTrackerTest, AResizedTriggerReachesFartherFromTheNextStep) {
     ASSERT_TRUE(Load(kAnimalAndRock));
     Find("Animal")->transform().SetPosition({6, 0, 0});
