@@ -98,8 +98,10 @@ void Bird::Update() {
         return;
     }
     if (Health() < HealthMax()) agressive = true;
-    if (state == BotState::Walk) transform().Translate(currentDirection * (walkSpeed * dt), engine::Space::World);
-    if (state == BotState::Run) transform().Translate(currentDirection * (runSpeed * dt), engine::Space::World);
+    if (state == BotState::Walk)
+        transform().Translate(currentDirection * (walkSpeed * dt), engine::Space::World);
+    if (state == BotState::Run)
+        transform().Translate(currentDirection * (runSpeed * dt), engine::Space::World);
     if (anim && !animationOnFly.empty() && !anim->isPlaying()) PlayClip(animationOnFly);
     if (!player) return;
     sqrMagnitudeToPlayer = engine::SqrMagnitude(player->position() - transform().position());
@@ -122,7 +124,8 @@ void Bird::Hunt() {
     if (sqrMagnitudeToPlayer < distToAttack) {
         if (Sounder::Instance) Sounder::Instance->Play(soundOnAttack);
         if (playerController)
-            playerController->healthCurrent = SaturatingAdd(playerController->healthCurrent, -static_cast<int64_t>(damage));
+            playerController->healthCurrent =
+                SaturatingAdd(playerController->healthCurrent, -static_cast<int64_t>(damage));
         engine::Object* flash = engine::Object::Find("FadeRed");
         if (auto* fade = flash ? flash->GetComponent<FadeRed>() : nullptr) fade->StartFade();
         PlayClip(animationOnAttack);

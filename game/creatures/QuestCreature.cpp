@@ -46,7 +46,8 @@ void QuestCreature::Update() {
 }
 
 void QuestCreature::Reflect(engine::TypeBuilder<QuestCreature>& t) {
-    t.Field("levelNumber", &QuestCreature::levelNumber).Field("initialPosition", &QuestCreature::initialPosition);
+    t.Field("levelNumber", &QuestCreature::levelNumber)
+        .Field("initialPosition", &QuestCreature::initialPosition);
     t.Field("task", &QuestCreature::task).Field("target", &QuestCreature::target);
 }
 
