@@ -23,8 +23,9 @@ std::string Number(float v) {
 
 /// An eagle named "Eagle" at `position`; `fields` are extra Bird fields ("key": value, ...) that override
 /// the quiet defaults here (calm, never removed, reacting within 20 units). `body` is its rigid body.
-std::string Eagle(Vector3 position, const std::string& fields = "",
-                  const std::string& body = R"({"type": "Rigidbody", "isKinematic": true, "useGravity": false})") {
+std::string Eagle(
+    Vector3 position, const std::string& fields = "",
+    const std::string& body = R"({"type": "Rigidbody", "isKinematic": true, "useGravity": false})") {
     return R"({"name": "Eagle", "tag": "Bot", "transform": {"position": [)" + Number(position.x) + "," +
            Number(position.y) + "," + Number(position.z) + R"(]}, "components": [)" + body + R"(,
              {"type": "Bird", "npcType": "Eagle", "health": 100, "healthMax": 100, "attackDistance": 1000000,
@@ -161,8 +162,9 @@ TEST_F(BirdTest, ADeadEagleFallsAndVanishesEightSecondsLater) {
 TEST_F(BirdTest, AnEagleFarFromTheOwlRemovesItselfUnlessItMustStay) {
     for (bool stay : {false, true}) {
         FreshWorld();
-        ASSERT_TRUE(LoadWith(Eagle(EastOfOwl(30), std::string(R"("distToDestroy": 400, "dontDestroyIfPlayerRemote": )") +
-                                                      (stay ? "true" : "false"))));
+        ASSERT_TRUE(LoadWith(
+            Eagle(EastOfOwl(30), std::string(R"("distToDestroy": 400, "dontDestroyIfPlayerRemote": )") +
+                                     (stay ? "true" : "false"))));
         Frames(2);
         EXPECT_EQ(Find("Eagle") != nullptr, stay);
     }
