@@ -24,23 +24,27 @@ std::string At(Vector3 p) {
 /// A walking wolf named "Quest" at `position` carrying the quest component `quest` (type and fields,
 /// without braces) that drags the fixture's zone; it has a health bar child "Bar".
 std::string QuestAnimal(Vector3 position, const std::string& quest) {
-    return R"({"name": "Quest", "tag": "Animal", "layer": "Animals", "transform": {"position": )" + At(position) +
+    return R"({"name": "Quest", "tag": "Animal", "layer": "Animals", "transform": {"position": )" +
+           At(position) +
            R"(}, "components": [
              {"type": "Rigidbody", "isKinematic": true},
              {"type": "BotController", "healthMax": 100, "damage": 7, "distToFollow": 10, "distToAttack": 2,
               "speedAnimal": 1, "iNeed": true, "head": {"ref": "Quest/Head"}},
-             {)" + quest + R"(, "task": {"ref": "Zone"}, "target": {"ref": "Quest"}}],
+             {)" +
+           quest + R"(, "task": {"ref": "Zone"}, "target": {"ref": "Quest"}}],
            "children": [{"name": "Head", "transform": {"position": [0, 0.3, 0.3]}},
                         {"name": "Bar", "components": [{"type": "HealthIndicator", "botc": {"ref": "Quest"}}]}]})";
 }
 
 /// A calm eagle named "Quest" carrying `quest` the same way.
 std::string QuestEagle(Vector3 position, const std::string& quest) {
-    return R"({"name": "Quest", "tag": "Bot", "transform": {"position": )" + At(position) + R"(}, "components": [
+    return R"({"name": "Quest", "tag": "Bot", "transform": {"position": )" + At(position) +
+           R"(}, "components": [
              {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
              {"type": "Bird", "health": 100, "healthMax": 100, "walkSpeed": 1, "runSpeed": 2,
               "distToDestroy": 1e12, "distToFollow": 400, "distToAttack": 4, "damage": 7, "playerXP": 30},
-             {)" + quest + R"(, "task": {"ref": "Zone"}, "target": {"ref": "Quest"}}]})";
+             {)" +
+           quest + R"(, "task": {"ref": "Zone"}, "target": {"ref": "Quest"}}]})";
 }
 
 class QuestCreatureTest : public CreatureFixture {
@@ -113,8 +117,8 @@ TEST_F(QuestCreatureTest, AConfinedCreaturesDeathWinsTheLevelOnce) {
 }
 
 TEST_F(QuestCreatureTest, AGiantCreaturesDeathCountsItsKindOnceWhereverTheOwlIs) {
-    ASSERT_TRUE(
-        LoadWith(QuestAnimal({50, 0, 0}, R"("type": "GiantCreature", "levelNumber": 3, "npcType": "BearGang")")));
+    ASSERT_TRUE(LoadWith(
+        QuestAnimal({50, 0, 0}, R"("type": "GiantCreature", "levelNumber": 3, "npcType": "BearGang")")));
     Frames(1);
     SetInZone(false);
     Kill();
@@ -125,8 +129,8 @@ TEST_F(QuestCreatureTest, AGiantCreaturesDeathCountsItsKindOnceWhereverTheOwlIs)
 }
 
 TEST_F(QuestCreatureTest, QuestChecksGoOnWhileTheGameIsPaused) {
-    ASSERT_TRUE(
-        LoadWith(QuestAnimal({50, 0, 0}, R"("type": "GiantCreature", "levelNumber": 3, "npcType": "WolfGang")")));
+    ASSERT_TRUE(LoadWith(
+        QuestAnimal({50, 0, 0}, R"("type": "GiantCreature", "levelNumber": 3, "npcType": "WolfGang")")));
     Frames(1);
     gm().gameState = GameState::Pause;
     engine::Time::SetTimeScale(0);
@@ -137,7 +141,8 @@ TEST_F(QuestCreatureTest, QuestChecksGoOnWhileTheGameIsPaused) {
 }
 
 TEST_F(QuestCreatureTest, WithoutTheOwlAQuestCreatureWaitsSafely) {
-    ASSERT_TRUE(Load(R"({"objects": [)" + QuestAnimal({50, 0, 0}, R"("type": "ConfineBot", "levelNumber": 0)") +
+    ASSERT_TRUE(Load(R"({"objects": [)" +
+                     QuestAnimal({50, 0, 0}, R"("type": "ConfineBot", "levelNumber": 0)") +
                      R"(, {"name": "Zone", "components": [{"type": "TaskAuxScript"}]}]})"));
     Kill();
     Frames(3);
