@@ -107,9 +107,14 @@ Json LevelGroup(int level) {
     return group;
 }
 
-/// The quest component of a creature of `level` that carries the mission zone along.
-Json Quest(const std::string& type, int level) {
-    return {{"type", type}, {"levelNumber", level}, {"task", {{"ref", "MissionZone"}}}, {"target", {{"ref", "."}}}};
+/// The quest component of a creature of `level`; the one that `carriesZone` drags the mission zone along.
+Json Quest(const std::string& type, int level, bool carriesZone = true) {
+    Json quest = {{"type", type}, {"levelNumber", level}};
+    if (carriesZone) {
+        quest["task"] = {{"ref", "MissionZone"}};
+        quest["target"] = {{"ref", "."}};
+    }
+    return quest;
 }
 
 /// A ground animal from `animal`'s template standing at `p`, waiting for the owl however far it is.
@@ -161,14 +166,14 @@ Json Chickens(const WorldLayout& layout) {
     return group;
 }
 
-/// Level 6: three calm eagles over the eastern slopes; the first stays near home until the owl comes
-/// and carries the zone, so the owl fighting it is always inside.
+/// Level 6: three calm eagles over the eastern slopes that wait near home until the owl comes; the
+/// death of any of them wins, and the first carries the zone.
 Json LevelSixEagles(const WorldLayout& layout) {
     Json group = LevelGroup(6);
     const Vector2 centre = MissionPlaces()[6].centre;
     for (int i = 0; i < 3; ++i) {
         Json eagle = Eagle("BotEagle" + std::to_string(i + 1), InTheAir(layout, OnCircle(centre, 30, i, 3)));
-        if (i == 0) eagle["components"] = Json::array({Quest("ConfineBotEagle", 6)});
+        eagle["components"] = Json::array({Quest("ConfineBotEagle", 6, i == 0)});
         group["children"].push_back(eagle);
     }
     return group;
@@ -188,14 +193,15 @@ Json EagleFlock(const WorldLayout& layout) {
 }
 
 /// Level 14: five bears on the Lake's eastern shore, each counted as one of the pack wherever it dies.
+/// They roam far enough apart that the owl can take them on one or two at a time.
 Json BearPack(const WorldLayout& layout) {
     Json group = Object("Level14");
     group["children"] = Json::array();
     const Vector2 centre = MissionPlaces()[14].centre;
     for (int i = 0; i < 5; ++i) {
-        Json bear = Animal(layout, "BotBear", "BotBear" + std::to_string(i + 1), OnCircle(centre, 20, i, 5));
-        bear["components"] = Json::array(
-            {{{"type", "GiantCreature"}, {"levelNumber", 14}, {"npcType", "BearGang"}}});
+        Json bear = Animal(layout, "BotBear", "BotBear" + std::to_string(i + 1), OnCircle(centre, 45, i, 5));
+        bear["components"] =
+            Json::array({{{"type", "GiantCreature"}, {"levelNumber", 14}, {"npcType", "BearGang"}}});
         bear["children"] = Json::array({HealthBar("HealthIndicator", 2.0f)});
         group["children"].push_back(bear);
     }
@@ -206,29 +212,48 @@ Json BearPack(const WorldLayout& layout) {
 
 Json EagleSpawnersTemplate(const WorldLayout& layout) {
     Json spawners = Object("EagleSpawners");
-    spawners["children"] = Json::array({EagleController(layout, "Birds", "BirdSpawnInit", false),
-                                        EagleController(layout, "MountainBirds", "MountainBirdSpawnInit", true)});
+    spawners["children"] =
+        Json::array({EagleController(layout, "Birds", "BirdSpawnInit", false),
+                     EagleController(layout, "MountainBirds", "MountainBirdSpawnInit", true)});
     return spawners;
 }
 
 Json LevelCreaturesTemplate(const WorldLayout& layout) {
     // Slow and strong: an owl with a few upgrades wins by biting, backing off and healing.
-    const Giant bear{11, "BotBear", "GiantBotBear",
-                     {{"healthMax", 700}, {"damage", 18}, {"speedAnimal", 0.5}, {"distToFollow", 30},
-                      {"distToAttack", 6.5}, {"turnSpeed", 12}},
+    const Giant bear{11,
+                     "BotBear",
+                     "GiantBotBear",
+                     {{"healthMax", 700},
+                      {"damage", 18},
+                      {"speedAnimal", 0.5},
+                      {"distToFollow", 30},
+                      {"distToAttack", 6.5},
+                      {"turnSpeed", 12}},
                      2.1f};
-    const Giant snake{13, "BotSnake", "GiantBotSnake",
-                      {{"healthMax", 450}, {"damage", 14}, {"speedAnimal", 0.3}, {"distToFollow", 20},
-                       {"distToAttack", 3.5}, {"turnSpeed", 20}},
+    const Giant snake{13,
+                      "BotSnake",
+                      "GiantBotSnake",
+                      {{"healthMax", 450},
+                       {"damage", 14},
+                       {"speedAnimal", 0.3},
+                       {"distToFollow", 20},
+                       {"distToAttack", 3.5},
+                       {"turnSpeed", 20}},
                       0.8f};
-    const Giant wolf{15, "BotWolf", "GiantBotWolf",
-                     {{"healthMax", 550}, {"damage", 16}, {"speedAnimal", 0.7}, {"distToFollow", 35},
-                      {"distToAttack", 5}, {"turnSpeed", 14}},
+    const Giant wolf{15,
+                     "BotWolf",
+                     "GiantBotWolf",
+                     {{"healthMax", 550},
+                      {"damage", 16},
+                      {"speedAnimal", 0.7},
+                      {"distToFollow", 35},
+                      {"distToAttack", 5},
+                      {"turnSpeed", 14}},
                      1.6f};
     Json root = Object("LevelCreatures");
-    root["children"] = Json::array({Chickens(layout), LevelSixEagles(layout), GiantEntry(layout, bear),
-                                    EagleFlock(layout), GiantEntry(layout, snake), BearPack(layout),
-                                    GiantEntry(layout, wolf)});
+    root["children"] =
+        Json::array({Chickens(layout), LevelSixEagles(layout), GiantEntry(layout, bear), EagleFlock(layout),
+                     GiantEntry(layout, snake), BearPack(layout), GiantEntry(layout, wolf)});
     return root;
 }
 
