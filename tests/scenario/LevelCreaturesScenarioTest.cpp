@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <ostream>
 
 namespace quentest {
 namespace {
@@ -29,7 +30,8 @@ protected:
     static std::string PlayerBefore(int level, const std::string& extraKeys = "") {
         const std::string dir = FreshDataDir();
         std::filesystem::create_directories(dir);
-        std::ofstream(dir + "/prefs.json") << R"({"tutor": 1, "LevelDone": )" << level - 1 << extraKeys << "}";
+        std::ofstream(dir + "/prefs.json")
+            << R"({"tutor": 1, "LevelDone": )" << level - 1 << extraKeys << "}";
         return dir;
     }
     /// From the menu into `level`, as a player's taps would go.
@@ -73,47 +75,59 @@ protected:
     }
 };
 
-TEST_F(LevelCreaturesScenario, EveryCreatureLevelCanBeWonFromTheMenu) {
-    struct Case {
-        int level;
-        const char* title;
-        /// How many of the level's creatures must die.
-        int kills;
-        /// Saved upgrades: the later levels are fought by an owl that has bought some health.
-        const char* upgrades;
-    } cases[] = {
-        {5, "Kill a chicken at the Southern Village", 1, ""},
-        {6, "Kill an eagle", 1, ""},
-        {11, "Kill a Giant Bear in the Eastern Mountains", 1, R"(, "healthLvl": 4)"},
-        {12, "Kill flock of 5 eagles", 5, R"(, "healthLvl": 3)"},
-        {13, "Kill a Giant Snake at the Northern Mountains", 1, R"(, "healthLvl": 3)"},
-        {14, "Kill pack of 5 bears near the Lake", 5, R"(, "healthLvl": 6)"},
-        {15, "Kill a Giant Wolf", 1, R"(, "healthLvl": 4)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
-        GameSession s("menu", PlayerBefore(c.level, c.upgrades));
-        Open(s, c.level);
-        EXPECT_EQ(Text(s, "HUD/GameScreen/MissionHud/Title"), c.title);
-        const std::string group = "LevelCreatures/Level" + std::to_string(c.level);
-        for (int other : {5, 6, 11, 12, 13, 14, 15}) {
-            if (other == c.level) continue;
-            EXPECT_EQ(NearestOf(s, "LevelCreatures/Level" + std::to_string(other)), nullptr) << other;
-        }
-        OwlPilot pilot(s);
-        for (int kill = 1; kill <= c.kills && Gm().gameState == GameState::Play; ++kill) {
-            engine::Object* creature = NearestOf(s, group);
-            ASSERT_NE(creature, nullptr) << "creature " << kill;
-            ASSERT_TRUE(pilot.Hunt(*creature, 150)) << "creature " << kill << ", owl health "
-                                                     << Owl().healthCurrent;
-            s.Frames(2);
-        }
-        ASSERT_EQ(Gm().gameState, GameState::Win) << "owl health " << Owl().healthCurrent;
-        EXPECT_EQ(Text(s, "HUD/WinScreen/RewardText"), std::to_string(c.level * 100));
-        EXPECT_EQ(engine::Prefs::GetInt("LevelDone", 0), c.level);
-        ExpectNoErrors();
-    }
+struct CreatureLevel {
+    int level;
+    const char* title;
+    /// How many of the level's creatures must die.
+    int kills;
+    /// Saved upgrades: the later levels are fought by an owl that has bought some health.
+    const char* upgrades;
+};
+
+void PrintTo(const CreatureLevel& c, std::ostream* os) {
+    *os << "level " << c.level;
 }
+
+class CreatureLevelScenario : public LevelCreaturesScenario,
+                              public ::testing::WithParamInterface<CreatureLevel> {};
+
+TEST_P(CreatureLevelScenario, IsWonFromTheMenuByBitingItsCreatures) {
+    const CreatureLevel& c = GetParam();
+    GameSession s("menu", PlayerBefore(c.level, c.upgrades));
+    Open(s, c.level);
+    EXPECT_EQ(Text(s, "HUD/GameScreen/MissionHud/Title"), c.title);
+    for (int other : {5, 6, 11, 12, 13, 14, 15}) {
+        if (other == c.level) continue;
+        EXPECT_EQ(NearestOf(s, "LevelCreatures/Level" + std::to_string(other)), nullptr) << other;
+    }
+    OwlPilot pilot(s);
+    const std::string group = "LevelCreatures/Level" + std::to_string(c.level);
+    for (int kill = 1; kill <= c.kills && Gm().gameState == GameState::Play; ++kill) {
+        engine::Object* creature = NearestOf(s, group);
+        ASSERT_NE(creature, nullptr) << "creature " << kill;
+        ASSERT_TRUE(pilot.Hunt(*creature, 150))
+            << "creature " << kill << ", owl health " << Owl().healthCurrent;
+        s.Frames(2);
+    }
+    ASSERT_EQ(Gm().gameState, GameState::Win) << "owl health " << Owl().healthCurrent;
+    EXPECT_EQ(Text(s, "HUD/WinScreen/RewardText"), std::to_string(c.level * 100));
+    EXPECT_EQ(engine::Prefs::GetInt("LevelDone", 0), c.level);
+    ExpectNoErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, CreatureLevelScenario,
+    ::testing::Values(
+        CreatureLevel{5, "Kill a chicken at the Southern Village", 1, ""},
+        CreatureLevel{6, "Kill an eagle", 1, ""},
+        CreatureLevel{11, "Kill a Giant Bear in the Eastern Mountains", 1, R"(, "healthLvl": 4)"},
+        CreatureLevel{12, "Kill flock of 5 eagles", 5, R"(, "healthLvl": 3)"},
+        CreatureLevel{13, "Kill a Giant Snake at the Northern Mountains", 1, R"(, "healthLvl": 3)"},
+        CreatureLevel{14, "Kill pack of 5 bears near the Lake", 5, R"(, "healthLvl": 6)"},
+        CreatureLevel{15, "Kill a Giant Wolf", 1, R"(, "healthLvl": 4)"}),
+    [](const ::testing::TestParamInfo<CreatureLevel>& param) {
+        return "Level" + std::to_string(param.param.level);
+    });
 
 TEST_F(LevelCreaturesScenario, AnAngryEagleKillsALevelOneOwlAndTheLevelIsLost) {
     GameSession s("menu", PlayerBefore(6));

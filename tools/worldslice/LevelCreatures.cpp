@@ -135,11 +135,13 @@ Json Eagle(const std::string& name, Vector3 at, Json bird = Json::object()) {
     return o;
 }
 
-/// What makes a giant of a ground animal: three times its size, with its own strength and pace.
+/// What makes a giant of a ground animal: about three times its size, with its own strength and pace.
 struct Giant {
     int level;
     const char* animal;
     const char* name;
+    /// Times the animal's own size; a snake needs a little more to look giant beside an owl.
+    float scale;
     Json controller;
     /// Height of the health bar over its feet, in the animal's own units (before the scaling).
     float barHeight;
@@ -148,7 +150,7 @@ struct Giant {
 Json GiantEntry(const WorldLayout& layout, const Giant& g) {
     const Vector2 home = MissionPlaces()[static_cast<size_t>(g.level)].centre;
     Json o = Animal(layout, g.animal, g.name, home, g.controller);
-    o["transform"]["scale"] = Json::array({3, 3, 3});
+    o["transform"]["scale"] = Json::array({g.scale, g.scale, g.scale});
     o["components"] = Json::array({Quest("ConfineBot", g.level)});
     o["children"] = Json::array({HealthBar("HealthIndicator", g.barHeight)});
     Json group = Object("Level" + std::to_string(g.level));
@@ -223,32 +225,35 @@ Json LevelCreaturesTemplate(const WorldLayout& layout) {
     const Giant bear{11,
                      "BotBear",
                      "GiantBotBear",
-                     {{"healthMax", 700},
-                      {"damage", 18},
-                      {"speedAnimal", 0.5},
-                      {"distToFollow", 30},
-                      {"distToAttack", 6.5},
-                      {"turnSpeed", 12}},
+                     3,
+                     Json{{"healthMax", 700},
+                          {"damage", 18},
+                          {"speedAnimal", 0.5},
+                          {"distToFollow", 30},
+                          {"distToAttack", 6.5},
+                          {"turnSpeed", 12}},
                      2.1f};
     const Giant snake{13,
                       "BotSnake",
                       "GiantBotSnake",
-                      {{"healthMax", 450},
-                       {"damage", 14},
-                       {"speedAnimal", 0.3},
-                       {"distToFollow", 20},
-                       {"distToAttack", 3.5},
-                       {"turnSpeed", 20}},
-                      0.8f};
+                      4,
+                      Json{{"healthMax", 450},
+                           {"damage", 14},
+                           {"speedAnimal", 0.3},
+                           {"distToFollow", 20},
+                           {"distToAttack", 4.5},
+                           {"turnSpeed", 20}},
+                      0.5f};
     const Giant wolf{15,
                      "BotWolf",
                      "GiantBotWolf",
-                     {{"healthMax", 550},
-                      {"damage", 16},
-                      {"speedAnimal", 0.7},
-                      {"distToFollow", 35},
-                      {"distToAttack", 5},
-                      {"turnSpeed", 14}},
+                     3,
+                     Json{{"healthMax", 550},
+                          {"damage", 16},
+                          {"speedAnimal", 0.7},
+                          {"distToFollow", 35},
+                          {"distToAttack", 5},
+                          {"turnSpeed", 14}},
                      1.6f};
     Json root = Object("LevelCreatures");
     root["children"] =
