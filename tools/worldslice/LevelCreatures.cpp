@@ -43,8 +43,9 @@ Vector2 OnCircle(Vector2 centre, float radius, int i, int count) {
 
 // ---------------------------------------------------------------- eagle spawners
 
-/// Spacing of the eagle spawn point grid, metres.
-constexpr float kEagleSpacing = 120;
+/// Spacing of the eagle spawn point grid, metres: a spawn point makes creatures only between 30 and
+/// 120 units from the owl, so a few are always within that band wherever the owl flies.
+constexpr float kEagleSpacing = 80;
 /// Ground above this is the mountains' (metres): mountain eagles there, the others below.
 constexpr float kMountainHeight = 320;
 

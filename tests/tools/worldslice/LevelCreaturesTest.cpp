@@ -1,6 +1,5 @@
 // The levels' creatures and the eagle spawners: where the generator puts them and what ties them to a level.
 #include "tools/worldslice/LevelCreatures.h"
-
 #include "tools/worldslice/MissionPlaces.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +44,8 @@ TEST(LevelCreaturesTest, EachLevelsCreaturesBelongToItAndStartOverItsZone) {
         for (const Json& creature : group["children"]) {
             EXPECT_EQ(LevelOf(group, creature), level) << creature["name"];
             const Vector3 at = PositionOf(creature);
-            EXPECT_LT(glm::distance(Vector2(at.x, at.z), place.centre), place.radius * 0.6f) << creature["name"];
+            EXPECT_LT(glm::distance(Vector2(at.x, at.z), place.centre), place.radius * 0.6f)
+                << creature["name"];
             if (creature["template"] == "BotEagle") {
                 EXPECT_GT(at.y, Ground(at) + 20) << creature["name"] << " flies";
             } else {
