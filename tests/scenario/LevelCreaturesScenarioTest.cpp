@@ -28,7 +28,7 @@ class LevelCreaturesScenario : public ::testing::Test {
 protected:
     /// A player who has seen the tutorial, has won every level before `level`, and has `extraKeys`.
     static std::string PlayerBefore(int level, const std::string& extraKeys = "") {
-        const std::string dir = FreshDataDir();
+        std::string dir = FreshDataDir();
         std::filesystem::create_directories(dir);
         std::ofstream(dir + "/prefs.json")
             << R"({"tutor": 1, "LevelDone": )" << level - 1 << extraKeys << "}";

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,9 @@ protected:
     /// The eagle, by its name in life or in death.
     Bird& bird() {
         Bird* eagle = Get<Bird>("Eagle");
-        return eagle ? *eagle : *Get<Bird>("FOODEagle");
+        if (!eagle) eagle = Get<Bird>("FOODEagle");
+        if (!eagle) throw std::logic_error("the scene holds no eagle, alive or dead");
+        return *eagle;
     }
     Vector3 Where() { return bird().transform().position(); }
     /// The owl 50 above the origin; an eagle `distance` units east of it.

@@ -19,8 +19,9 @@ using engine::Vector3;
 /// "Bar/Fill" and "Bar/Empty"; a camera stands off to one side.
 std::string Creatures() {
     const auto bar = [](const std::string& indicator, const std::string& owner) {
-        return R"({"name": "Bar", "transform": {"position": [0, 1, 0]}, "components": [{"type": ")" + indicator +
-               R"(", "botc": {"ref": ")" + owner + R"("}, "ind": {"ref": ")" + owner + R"(/Bar/Fill"},
+        return R"({"name": "Bar", "transform": {"position": [0, 1, 0]}, "components": [{"type": ")" +
+               indicator + R"(", "botc": {"ref": ")" + owner + R"("}, "ind": {"ref": ")" + owner +
+               R"(/Bar/Fill"},
                  "indb": {"ref": ")" +
                owner + R"(/Bar/Empty"}}], "children": [{"name": "Fill"}, {"name": "Empty"}]})";
     };
@@ -38,7 +39,9 @@ std::string Creatures() {
 
 class HealthIndicatorTest : public CreatureFixture {
 protected:
-    float FillOf(const std::string& creature) { return Find(creature + "/Bar/Fill")->transform().localScale().x; }
+    float FillOf(const std::string& creature) {
+        return Find(creature + "/Bar/Fill")->transform().localScale().x;
+    }
     float EmptyOf(const std::string& creature) {
         return Find(creature + "/Bar/Empty")->transform().localScale().x;
     }
