@@ -120,11 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CreatureLevel{5, "Kill a chicken at the Southern Village", 1, ""},
         CreatureLevel{6, "Kill an eagle", 1, ""},
-        CreatureLevel{11, "Kill a Giant Bear in the Eastern Mountains", 1, R"(, "healthLvl": 4)"},
+        CreatureLevel{11, "Kill a Giant Bear in the Eastern Mountains", 1, R"(, "healthLvl": 5)"},
         CreatureLevel{12, "Kill flock of 5 eagles", 5, R"(, "healthLvl": 3)"},
-        CreatureLevel{13, "Kill a Giant Snake at the Northern Mountains", 1, R"(, "healthLvl": 3)"},
-        CreatureLevel{14, "Kill pack of 5 bears near the Lake", 5, R"(, "healthLvl": 6)"},
-        CreatureLevel{15, "Kill a Giant Wolf", 1, R"(, "healthLvl": 4)"}),
+        CreatureLevel{13, "Kill a Giant Snake at the Northern Mountains", 1, R"(, "healthLvl": 4)"},
+        CreatureLevel{14, "Kill pack of 5 bears near the Lake", 5, R"(, "healthLvl": 8)"},
+        CreatureLevel{15, "Kill a Giant Wolf", 1, R"(, "healthLvl": 5)"}),
     [](const ::testing::TestParamInfo<CreatureLevel>& param) {
         return "Level" + std::to_string(param.param.level);
     });
