@@ -138,7 +138,11 @@ TEST_F(LevelCreaturesScenario, AnAngryEagleKillsALevelOneOwlAndTheLevelIsLost) {
     eagle->GetComponent<game::Bird>()->agressive = true;
     // The owl flies up to it and then only hovers there.
     OwlPilot pilot(s);
-    ASSERT_TRUE(pilot.FlyTo(*eagle, 12, 120));
+    const engine::Object& owl = *s.Find("Player");
+    // Confined while the owl is far, the eagle waits at its post.
+    ASSERT_TRUE(pilot.Reach(eagle->transform().position(), 120, [&] {
+        return glm::distance(owl.transform().position(), eagle->transform().position()) < 12;
+    }));
     for (int second = 0; second < 60 && Gm().gameState == GameState::Play; ++second) s.Simulate(1);
     EXPECT_EQ(Gm().gameState, GameState::Lose);
     EXPECT_EQ(Owl().healthCurrent, 25) << "a lost level leaves the owl with 25";
