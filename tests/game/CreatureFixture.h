@@ -35,7 +35,7 @@ protected:
         const std::string scene = R"({"objects": [
           {"name": "SoundPool", "components": [{"type": "Sounder"}]},
           {"name": "GameManager", "components": [
-            {"type": "GameManager", "PL": {"ref": "Player"}},
+            {"type": "GameManager", "PL": {"ref": "Player"}, "playerHead": {"ref": "Player"}},
             {"type": "PlayerController", "player": {"ref": "Player"}, "task_aux": {"ref": "Zone"},
              "PTC": {"ref": "Player/trforward"}, "PTCBack": {"ref": "Player/trback"}, "Damage": 25,
              "attackSpeed": 6, "btnFood": {"ref": "FoodButton"}, "eat_sprite": "drumstick", "drink_sprite": "drop")" +

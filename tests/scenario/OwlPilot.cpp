@@ -45,6 +45,22 @@ bool InFront(const engine::Object& animal) {
     return owl && owl->PTC && owl->PTC->colobj.get() == &animal;
 }
 
+/// Whether another living creature is in front of the owl, between it and its prey, so that a player
+/// would bite it out of the way.
+bool InTheWay() {
+    const auto& owl = game::PlayerController::Instance;
+    if (!owl || !owl->PTC || !owl->PTC->colobj) return false;
+    const std::string& tag = owl->PTC->coltag;
+    return (tag == "Animal" || tag == "Bot") && !Dead(*owl->PTC->colobj);
+}
+
+/// Whether the owl is below half its health and can pay for the heal spell, as a player would cast it.
+bool BadlyHurt() {
+    const auto& owl = game::PlayerController::Instance;
+    return owl && owl->healthCurrent < owl->healthMax / 2 && owl->energyCurrent >= 80 &&
+           owl->waterCurrent >= 30;
+}
+
 }  // namespace
 
 void OwlPilot::Steer(const engine::Vector3& goal) {
@@ -72,7 +88,8 @@ bool OwlPilot::Hunt(engine::Object& animal, float seconds) {
             Release();
             return true;
         }
-        if (InFront(*prey) && session_.Press("CombatButtons/BiteButton")) continue;
+        if (BadlyHurt() && session_.Press("CombatButtons/HealButton")) continue;
+        if ((InFront(*prey) || InTheWay()) && session_.Press("CombatButtons/BiteButton")) continue;
         // Aim where the animal will be when the owl gets there.
         const engine::Vector3 at = prey->transform().position();
         const engine::Vector3 velocity = (at - last) / GameSession::kFrame;

@@ -13,8 +13,8 @@ class OwlPilot {
 public:
     explicit OwlPilot(GameSession& session) : session_(session) {}
 
-    /// Flies to a ground animal, an eagle or a wizard and bites it until it dies; false if it is still
-    /// alive after `seconds`.
+    /// Flies to a ground animal, an eagle or a wizard and bites it until it dies, biting anything alive
+    /// in the way and casting the heal spell when badly hurt; false if it is still alive after `seconds`.
     bool Hunt(engine::Object& animal, float seconds);
     /// Flies to `goal` (high above the ground until near, then straight at it) until `done` holds; false if
     /// it still does not after `seconds`.

@@ -16,11 +16,13 @@ const std::array<MissionPlace, 16>& MissionPlaces() {
         {{320, -300}, 90, "Wolf"},      // a wolf in the south-eastern forest
         {{-620, -600}, 120, "Fish"},    // the big fish in the Lake
         {{-420, 60}, 80, "Fox"},        // a fox in the forest west of the river
-        {{700, 200}, 100, "Bear"},      // the Giant Bear in the Eastern Mountains
-        {{150, 800}, 140, "Eagle"},     // a flock of eagles over the northern mountains
-        {{-200, 780}, 100, "Snake"},    // the Giant Snake at the Northern Mountains
-        {{-420, -720}, 110, "Bear"},    // a pack of bears near the Lake
-        {{-600, 300}, 110, "Wolf"},     // the Giant Wolf deep in the western forest
+        {{595, 45}, 100, "Bear"},       // the Giant Bear where the Eastern Mountains rise over the village
+        {{150, 800},
+         300,
+         "Eagle"},  // a flock of eagles over the northern mountains, scattering as they fight
+        {{220, 550}, 100, "Snake"},   // the Giant Snake where the Northern Mountains rise
+        {{-350, -800}, 110, "Bear"},  // a pack of bears on the Lake's eastern shore
+        {{-600, 300}, 110, "Wolf"},   // the Giant Wolf deep in the western forest
     }};
     return places;
 }

@@ -2,6 +2,7 @@
 #include "tools/worldslice/WorldSlice.h"
 
 #include "tools/worldslice/FlockPlaces.h"
+#include "tools/worldslice/LevelCreatures.h"
 #include "tools/worldslice/MissionPlaces.h"
 #include "tools/worldslice/Placing.h"
 #include "tools/worldslice/QuestPlaces.h"
@@ -277,7 +278,9 @@ std::vector<NamedTemplate> BuildWorldSlice(const WorldLayout& layout) {
             {"Flock", FlockTemplate(layout)},
             {"QuestItems", QuestItemsTemplate(layout)},
             {"WizardCamps", WizardCampsTemplate(layout)},
-            {"SurvivalCaches", SurvivalCachesTemplate(layout)}};
+            {"SurvivalCaches", SurvivalCachesTemplate(layout)},
+            {"EagleSpawners", EagleSpawnersTemplate(layout)},
+            {"LevelCreatures", LevelCreaturesTemplate(layout)}};
 }
 
 }  // namespace worldslice

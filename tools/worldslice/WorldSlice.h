@@ -38,7 +38,8 @@ Json ForestTemplate(const worldgen::WorldLayout& layout);
 Json MissionPreyTemplate(const worldgen::WorldLayout& layout);
 
 /// Every template above, in that order, then the flock's (FlockPlaces.h), "QuestItems", "WizardCamps"
-/// (QuestPlaces.h) and "SurvivalCaches" (VillageLife.h).
+/// (QuestPlaces.h), "SurvivalCaches" (VillageLife.h), the eagle spawners and the levels' creatures
+/// (LevelCreatures.h).
 std::vector<NamedTemplate> BuildWorldSlice(const worldgen::WorldLayout& layout);
 
 /// Where the owl starts: on the meadow, facing north.
