@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -35,12 +36,17 @@ const std::map<std::string, Shape>& Shapes() {
     return shapes;
 }
 
+/// A finite number (strtod also takes "nan" and "inf", which no command means).
 bool IsNumber(const std::string& s) {
     if (s.empty()) return false;
     char* end = nullptr;
-    std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
+    const double value = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(value);
 }
+
+constexpr double kMaxTimeScale = 100;
+/// Touch ids are small: one per finger.
+constexpr int kMostPointerId = 1000;
 
 /// Splits at blanks, honouring double quotes; returns false on an unterminated quote.
 bool Tokenize(const std::string& line, std::vector<std::string>& tokens, std::vector<size_t>& ends) {
@@ -143,6 +149,17 @@ bool ParseScript(const std::string& text, const std::string& file, std::vector<S
         if ((cmd.name == "axis" && !numbersFrom(1)) || (cmd.name == "touch" && !numbersFrom(1)) ||
             (cmd.name == "move" && !numbersFrom(1)) || (cmd.name == "timescale" && !numbersFrom(0))) {
             return fail("\"" + cmd.name + "\" needs numbers");
+        }
+        if (cmd.name == "touch") {
+            const double id = std::strtod(args[1].c_str(), nullptr);
+            if (!(id >= 0 && id <= kMostPointerId && id == std::floor(id)))
+                return fail("a touch id is a whole number from 0 to " + std::to_string(kMostPointerId));
+        }
+        if (cmd.name == "timescale") {
+            const double scale = std::strtod(args[0].c_str(), nullptr);
+            if (!(scale >= 0 && scale <= kMaxTimeScale))
+                return fail("time scale must be from 0 to " +
+                            std::to_string(static_cast<int>(kMaxTimeScale)));
         }
         cmd.args = std::move(args);
         out.push_back(std::move(cmd));

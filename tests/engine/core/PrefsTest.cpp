@@ -90,7 +90,9 @@ TEST_F(PrefsTest, UnreadableKeysAreDroppedAndTheOthersKept) {
         Prefs::Open(dir.string());
         EXPECT_EQ(Prefs::All(), c.kept) << c.text;
         EXPECT_EQ(engine::Log::Count(engine::LogLevel::Warning), 1) << c.text;
-        if (!c.wholeFileUnreadable) EXPECT_TRUE(Logged("dropped \"a\"")) << c.text;
+        if (!c.wholeFileUnreadable) {
+            EXPECT_TRUE(Logged("dropped \"a\"")) << c.text;
+        }
         int aside = 0;
         for (const auto& entry : fs::directory_iterator(dir)) {
             if (entry.path().filename().string().rfind("prefs.corrupt-", 0) == 0) {
