@@ -132,8 +132,10 @@ bool ParseScript(const std::string& text, const std::string& file, std::vector<S
                 return fail("not a JSON value: " + cmd.json);
         }
         if (args.size() < s.minArgs || args.size() > s.maxArgs) {
-            return fail("\"" + cmd.name + "\" takes " + std::to_string(s.minArgs) +
-                        (s.maxArgs != s.minArgs ? "-" + std::to_string(s.maxArgs) : "") + " arguments");
+            // Appended piece by piece: GCC 12 reports a false -Wrestrict on `"-" + std::to_string(n)`.
+            std::string counts = std::to_string(s.minArgs);
+            if (s.maxArgs != s.minArgs) counts.append("-").append(std::to_string(s.maxArgs));
+            return fail("\"" + cmd.name + "\" takes " + counts + " arguments");
         }
         if (cmd.name == "set" && cmd.json.empty()) return fail("\"set\" needs a JSON value");
         if (!s.firstChoices.empty() &&

@@ -1,8 +1,9 @@
 // The preference store from arbitrary bytes: opening never throws, and what it kept survives a save
 // and a reopen unchanged.
+#include "tests/fuzz/FuzzSupport.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "tests/fuzz/FuzzSupport.h"
 
 #include <cstdint>
 #include <fstream>

@@ -1,6 +1,7 @@
 // The rate prompt's data asset from arbitrary bytes: a value or an error, never an exception.
-#include "engine/platform/RateUsData.h"
 #include "tests/fuzz/FuzzSupport.h"
+
+#include "engine/platform/RateUsData.h"
 
 #include <cstdint>
 #include <fstream>

@@ -1,9 +1,10 @@
 // The scene and template loader from arbitrary bytes, with every game type registered: a load either
 // succeeds and runs two frames, or fails with one error line and leaves nothing behind.
+#include "tests/fuzz/FuzzSupport.h"
+
 #include "engine/core/Assets.h"
 #include "engine/core/Project.h"
 #include "engine/core/World.h"
-#include "tests/fuzz/FuzzSupport.h"
 
 #include <cstdint>
 
@@ -14,9 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return engine::Project::Load();
     }();
     quenfuzz::Check(ready, "project settings");
-    const engine::Json doc =
-        engine::Json::parse(reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size,
-                            nullptr, false);
+    const engine::Json doc = engine::Json::parse(reinterpret_cast<const char*>(data),
+                                                 reinterpret_cast<const char*>(data) + size, nullptr, false);
     if (doc.is_discarded()) return 0;
     engine::World world;
     engine::Log::Clear();

@@ -1,9 +1,10 @@
 // The runner's script parser and field paths from arbitrary bytes: every line parses or is one error,
 // and the field commands it accepts read, write or call on a small scene without throwing.
+#include "tests/fuzz/FuzzSupport.h"
+
 #include "engine/app/FieldPath.h"
 #include "engine/app/Script.h"
 #include "engine/core/World.h"
-#include "tests/fuzz/FuzzSupport.h"
 
 #include <cstdint>
 
@@ -11,8 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quenfuzz::ScratchDir();
     static engine::World* world = [] {
         auto* w = new engine::World();
-        w->LoadSceneFromJson("fuzz", "fuzz.json",
-                             engine::Json::parse(R"({"objects": [{"name": "O", "children": [{"name": "C"}]}]})"));
+        w->LoadSceneFromJson(
+            "fuzz", "fuzz.json",
+            engine::Json::parse(R"({"objects": [{"name": "O", "children": [{"name": "C"}]}]})"));
         return w;
     }();
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -95,7 +95,8 @@ TEST(RunnerTest, FieldPathsAndScriptFilesThatLeadNowhereAreErrors) {
         {"dump Walker/Transform.position[]", "no member \"[]\""},
         {nullptr, "is a folder, not a file"},
     };
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("runner-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("runner-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     for (const auto& c : cases) {
         const AssetRootGuard keepRoot;
@@ -116,12 +117,15 @@ TEST(RunnerTest, FieldPathsAndScriptFilesThatLeadNowhereAreErrors) {
 
 TEST(RunnerOptionsTest, RejectsBadValues) {
     const char* cases[][3] = {
-        {"sim", "--dt", "0"},          {"sim", "--size", "12"},        {"sim", "--what", "1"},
-        {"sim", "--frames", "1e30"},   {"sim", "--frames", "nan"},     {"sim", "--frames", "0.5"},
-        {"sim", "--frames", "1e18"},   {"sim", "--frames", "1000000000000000000"},
-        {"sim", "--frames", "-3"},     {"sim", "--dt", "1e-12"},       {"sim", "--dt", "1e6"},
-        {"sim", "--dt", "nan"},        {"sim", "--dt", "inf"},         {"sim", "--seconds", "1e30"},
-        {"sim", "--seconds", "-inf"},  {"sim", "--seed", "-1"},        {"sim", "--seed", "2x"},
+        {"sim", "--dt", "0"},         {"sim", "--size", "12"},
+        {"sim", "--what", "1"},       {"sim", "--frames", "1e30"},
+        {"sim", "--frames", "nan"},   {"sim", "--frames", "0.5"},
+        {"sim", "--frames", "1e18"},  {"sim", "--frames", "1000000000000000000"},
+        {"sim", "--frames", "-3"},    {"sim", "--dt", "1e-12"},
+        {"sim", "--dt", "1e6"},       {"sim", "--dt", "nan"},
+        {"sim", "--dt", "inf"},       {"sim", "--seconds", "1e30"},
+        {"sim", "--seconds", "-inf"}, {"sim", "--seed", "-1"},
+        {"sim", "--seed", "2x"},
     };
     for (auto& c : cases) {
         RunnerOptions options;
