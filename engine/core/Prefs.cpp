@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -268,8 +269,9 @@ bool Prefs::Save() {
     if (ok) {
         SyncFolder(file.parent_path());
     } else {
+        const std::string reason = std::strerror(errno);  // before the clean-up can change it
         fs::remove(temp, ec);
-        Log::Error("Preference store " + file.string() + " could not be written");
+        Log::Error("Preference store " + file.string() + " could not be written (" + reason + ")");
     }
     return ok;
 }

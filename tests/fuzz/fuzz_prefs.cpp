@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Log::Clear();
     engine::Prefs::Open(dir.string());
     const auto opened = engine::Prefs::All();
-    quenfuzz::Check(engine::Prefs::Save(), "save");
+    // A full disk fails the save too; the logged reason tells it from a fault of the store.
+    if (!engine::Prefs::Save()) quenfuzz::Check(false, engine::Log::Lines().back().text.c_str());
     engine::Prefs::Open(dir.string());
     quenfuzz::Check(engine::Prefs::All() == opened, "round trip keeps every key");
     quenfuzz::Check(engine::Log::Count(engine::LogLevel::Warning) <= 1, "one warning at most");
