@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -112,7 +113,11 @@ bool ParseScript(const std::string& text, const std::string& file, std::vector<S
                 if (cmd.time < 0) return fail("time must not be negative");
             } else {
                 cmd.when = ScriptCommand::When::AtFrame;
-                cmd.frame = std::strtoll(tokens[1].c_str(), nullptr, 10);
+                const std::string& number = tokens[1];
+                const auto [end, status] =
+                    std::from_chars(number.data(), number.data() + number.size(), cmd.frame);
+                if (status != std::errc() || end != number.data() + number.size())
+                    return fail("a frame is a whole number, got \"" + number + "\"");
                 if (cmd.frame < 1) return fail("frames count from 1");
             }
             at = 2;

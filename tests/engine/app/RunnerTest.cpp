@@ -30,6 +30,8 @@ TEST(ScriptTest, BadLinesNameTheirLineNumber) {
         {"set A/B.c", "s.script:1: \"set\" needs a JSON value"},
         {"click \"A/B", "s.script:1: unterminated quote"},
         {"frame 0 load game", "s.script:1: frames count from 1"},
+        {"frame 1e30 load game", "s.script:1: a frame is a whole number, got \"1e30\""},
+        {"frame 2.5 load game", "s.script:1: a frame is a whole number"},
         {"timescale 1e30", "s.script:1: time scale must be from 0 to 100"},
         {"timescale -1", "s.script:1: time scale must be from 0 to 100"},
         {"axis Horizontal nan", "s.script:1: \"axis\" needs numbers"},
