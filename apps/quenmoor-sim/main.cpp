@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", quenmoor::VersionLine("quenmoor-sim").c_str());
         return 0;
     }
+    options.catchSignals = true;
     engine::HeadlessRunner runner(options);
     engine::RunReport report;
     const bool ok = runner.Run(report);

@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
+#include <charconv>
+
 namespace engine {
 namespace {
 
@@ -31,10 +33,15 @@ bool LocateField(World& world, const FieldAddress& address, Component*& componen
     return field != nullptr;
 }
 
-/// Steps into a JSON value by "key" or "[index]" members.
+/// Steps into a JSON value by "key" or "[index]" members; null for a missing member or an index that
+/// is not a number.
 Json* Descend(Json& value, const std::string& member) {
     if (!member.empty() && member.front() == '[' && member.back() == ']') {
-        const size_t index = std::stoul(member.substr(1, member.size() - 2));
+        size_t index = 0;
+        const char* first = member.data() + 1;
+        const char* last = member.data() + member.size() - 1;
+        const auto [end, status] = std::from_chars(first, last, index);
+        if (first == last || status != std::errc() || end != last) return nullptr;
         return value.is_array() && index < value.size() ? &value[index] : nullptr;
     }
     return value.is_object() && value.contains(member) ? &value[member] : nullptr;

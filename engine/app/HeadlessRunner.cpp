@@ -12,13 +12,41 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 
+#include <charconv>
 #include <cmath>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 
 namespace engine {
+namespace {
+
+/// Frame times the runner accepts: from a tenth of a millisecond to the windowed app's longest frame.
+constexpr double kShortestFrame = 1e-4;
+constexpr double kLongestFrame = 0.1;
+/// About 19 days of game time at 60 frames a second.
+constexpr uint64_t kMostFrames = 100'000'000;
+constexpr double kMostSeconds = 1e6;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) {
+    stopRequested = 1;
+}
+
+/// SIGINT and SIGTERM end the run after the current frame, and the store is saved as at a normal end.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+}  // namespace
 
 HeadlessRunner::HeadlessRunner(RunnerOptions options) : options_(std::move(options)) {}
 HeadlessRunner::~HeadlessRunner() = default;
@@ -56,7 +84,13 @@ bool HeadlessRunner::Run(RunReport& report) {
     const int64_t totalFrames = options_.frames > 0
                                     ? options_.frames
                                     : static_cast<int64_t>(std::llround(options_.seconds / options_.dt));
+    if (options_.catchSignals) CatchStopSignals();
     for (int64_t frame = 1; frame <= totalFrames; ++frame) {
+        if (stopRequested) {
+            Prefs::Save();
+            report.error = "stopped by a signal after " + std::to_string(report.frames) + " frames";
+            return false;
+        }
         const double frameStart = static_cast<double>(frame - 1) * options_.dt;
         if (!script.BeforeFrame(*world_, frame, frameStart, report.error)) return false;
         world_->Step(options_.dt);
@@ -104,18 +138,34 @@ bool ParseRunnerOptions(int argc, char** argv, RunnerOptions& out, std::string& 
             }
             return argv[++i];
         };
-        const auto positiveNumber = [&](const char* name, double& target) {
+        // A number in [low, high]; nan, inf and trailing text are refused.
+        const auto numberIn = [&](const char* name, double low, double high, double& target) {
             const char* v = value(name);
             if (!v) return false;
             char* end = nullptr;
             target = std::strtod(v, &end);
-            if (!end || *end != '\0' || target <= 0) {
-                error = std::string(name) + ": expected a positive number, got \"" + v + "\"";
+            if (!end || end == v || *end != '\0' || !(target >= low && target <= high)) {
+                char range[96];
+                std::snprintf(range, sizeof range, "a number from %g to %g", low, high);
+                error = std::string(name) + ": expected " + range + ", got \"" + v + "\"";
+                return false;
+            }
+            return true;
+        };
+        const auto wholeNumberIn = [&](const char* name, uint64_t low, uint64_t high, uint64_t& target) {
+            const char* v = value(name);
+            if (!v) return false;
+            const char* last = v + std::strlen(v);
+            const auto [end, status] = std::from_chars(v, last, target);
+            if (end == v || end != last || status != std::errc() || target < low || target > high) {
+                error = std::string(name) + ": expected a whole number from " + std::to_string(low) + " to " +
+                        std::to_string(high) + ", got \"" + v + "\"";
                 return false;
             }
             return true;
         };
         double number = 0;
+        uint64_t whole = 0;
         if (arg == "--help" || arg == "-h") {
             help = true;
             return true;
@@ -143,16 +193,16 @@ bool ParseRunnerOptions(int argc, char** argv, RunnerOptions& out, std::string& 
             if (!v) return false;
             out.dumpFile = v;
         } else if (arg == "--seed") {
-            if (!positiveNumber("--seed", number)) return false;
-            out.seed = static_cast<uint64_t>(number);
+            if (!wholeNumberIn("--seed", 0, UINT64_MAX, whole)) return false;
+            out.seed = whole;
         } else if (arg == "--dt") {
-            if (!positiveNumber("--dt", number)) return false;
+            if (!numberIn("--dt", kShortestFrame, kLongestFrame, number)) return false;
             out.dt = static_cast<float>(number);
         } else if (arg == "--frames") {
-            if (!positiveNumber("--frames", number)) return false;
-            out.frames = static_cast<int64_t>(number);
+            if (!wholeNumberIn("--frames", 1, kMostFrames, whole)) return false;
+            out.frames = static_cast<int64_t>(whole);
         } else if (arg == "--seconds") {
-            if (!positiveNumber("--seconds", number)) return false;
+            if (!numberIn("--seconds", kShortestFrame, kMostSeconds, number)) return false;
             out.seconds = number;
             out.frames = 0;
         } else if (arg == "--development") {
@@ -173,6 +223,10 @@ bool ParseRunnerOptions(int argc, char** argv, RunnerOptions& out, std::string& 
             error = "unknown option \"" + arg + "\"";
             return false;
         }
+    }
+    if (out.frames == 0 && out.seconds / out.dt > static_cast<double>(kMostFrames)) {
+        error = "--seconds: more than " + std::to_string(kMostFrames) + " frames of --dt";
+        return false;
     }
     return true;
 }

@@ -32,6 +32,8 @@ struct RunnerOptions {
     int screenHeight = 720;
     /// --version: print the version line and exit.
     bool version = false;
+    /// Whether SIGINT and SIGTERM end the run with a save (the command line program; not tests).
+    bool catchSignals = false;
 };
 
 /// The result of a run: what `--dump` writes.

@@ -10,6 +10,7 @@
 #include "engine/ui/ClickButton.h"
 #include "engine/ui/Screen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -23,9 +24,12 @@ void Prepare(World& /*world*/, int screenWidth, int screenHeight) {
 namespace {
 
 bool SetAxis(const std::string& name, float value) {
-    // A script may steer before (or without) the on-screen control that usually owns the axis.
-    if (!VirtualInput::AxisExists(name)) VirtualInput::RegisterAxis(std::make_shared<VirtualAxis>(name));
-    return VirtualInput::SetAxis(name, value);
+    // A script may steer before (or without) the on-screen control that usually owns the axis; that
+    // control takes the name over when it comes.
+    if (!VirtualInput::AxisExists(name))
+        VirtualInput::RegisterAxis(std::make_shared<VirtualAxis>(name, /*standIn=*/true));
+    // A stick reads from -1 to 1; a script steers as far as a stick can, no further.
+    return VirtualInput::SetAxis(name, std::clamp(value, -1.0f, 1.0f));
 }
 
 PointerRoute& Route() {

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -35,12 +37,17 @@ const std::map<std::string, Shape>& Shapes() {
     return shapes;
 }
 
+/// A finite number (strtod also takes "nan" and "inf", which no command means).
 bool IsNumber(const std::string& s) {
     if (s.empty()) return false;
     char* end = nullptr;
-    std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
+    const double value = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(value);
 }
+
+constexpr double kMaxTimeScale = 100;
+/// Touch ids are small: one per finger.
+constexpr int kMostPointerId = 1000;
 
 /// Splits at blanks, honouring double quotes; returns false on an unterminated quote.
 bool Tokenize(const std::string& line, std::vector<std::string>& tokens, std::vector<size_t>& ends) {
@@ -106,7 +113,11 @@ bool ParseScript(const std::string& text, const std::string& file, std::vector<S
                 if (cmd.time < 0) return fail("time must not be negative");
             } else {
                 cmd.when = ScriptCommand::When::AtFrame;
-                cmd.frame = std::strtoll(tokens[1].c_str(), nullptr, 10);
+                const std::string& number = tokens[1];
+                const auto [end, status] =
+                    std::from_chars(number.data(), number.data() + number.size(), cmd.frame);
+                if (status != std::errc() || end != number.data() + number.size())
+                    return fail("a frame is a whole number, got \"" + number + "\"");
                 if (cmd.frame < 1) return fail("frames count from 1");
             }
             at = 2;
@@ -126,8 +137,10 @@ bool ParseScript(const std::string& text, const std::string& file, std::vector<S
                 return fail("not a JSON value: " + cmd.json);
         }
         if (args.size() < s.minArgs || args.size() > s.maxArgs) {
-            return fail("\"" + cmd.name + "\" takes " + std::to_string(s.minArgs) +
-                        (s.maxArgs != s.minArgs ? "-" + std::to_string(s.maxArgs) : "") + " arguments");
+            // Appended piece by piece: GCC 12 reports a false -Wrestrict on `"-" + std::to_string(n)`.
+            std::string counts = std::to_string(s.minArgs);
+            if (s.maxArgs != s.minArgs) counts.append("-").append(std::to_string(s.maxArgs));
+            return fail("\"" + cmd.name + "\" takes " + counts + " arguments");
         }
         if (cmd.name == "set" && cmd.json.empty()) return fail("\"set\" needs a JSON value");
         if (!s.firstChoices.empty() &&
@@ -143,6 +156,17 @@ bool ParseScript(const std::string& text, const std::string& file, std::vector<S
         if ((cmd.name == "axis" && !numbersFrom(1)) || (cmd.name == "touch" && !numbersFrom(1)) ||
             (cmd.name == "move" && !numbersFrom(1)) || (cmd.name == "timescale" && !numbersFrom(0))) {
             return fail("\"" + cmd.name + "\" needs numbers");
+        }
+        if (cmd.name == "touch") {
+            const double id = std::strtod(args[1].c_str(), nullptr);
+            if (!(id >= 0 && id <= kMostPointerId && id == std::floor(id)))
+                return fail("a touch id is a whole number from 0 to " + std::to_string(kMostPointerId));
+        }
+        if (cmd.name == "timescale") {
+            const double scale = std::strtod(args[0].c_str(), nullptr);
+            if (!(scale >= 0 && scale <= kMaxTimeScale))
+                return fail("time scale must be from 0 to " +
+                            std::to_string(static_cast<int>(kMaxTimeScale)));
         }
         cmd.args = std::move(args);
         out.push_back(std::move(cmd));

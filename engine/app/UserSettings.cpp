@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -124,8 +127,7 @@ bool WriteUserSettings(const std::string& path, const UserSettings& settings, st
     namespace fs = std::filesystem;
     std::error_code ec;
     Json doc = Json::object();
-    const bool existed = fs::exists(path, ec);
-    if (existed) {
+    if (fs::exists(path, ec)) {
         std::string text;
         if (!Assets::ReadText(path, text, error)) return false;
         doc = Json::parse(text, nullptr, false);
@@ -140,22 +142,24 @@ bool WriteUserSettings(const std::string& path, const UserSettings& settings, st
                        {"fullscreen", settings.fullscreen},
                        {"vsync", settings.vsync}};
 
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        // Owner-only before anything is written: the copy may hold the ad SDK key.
-        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, ec);
-        file << doc.dump(2) << "\n";
-        file.flush();
-        if (!file) {
-            error = temporary + ": cannot write";
-            fs::remove(temporary, ec);
-            return false;
-        }
+    // Owner-only from its creation, whatever the umask, and whatever mode an existing file had: the
+    // file may hold the ad SDK key. A name of this process's own keeps two instances apart.
+    const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
+    ::unlink(temporary.c_str());  // left by a killed process that had this id
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        error = temporary + ": cannot create (" + std::strerror(errno) + ")";
+        return false;
     }
-    const fs::perms mode =
-        existed ? fs::status(path, ec).permissions() : fs::perms::owner_read | fs::perms::owner_write;
-    fs::permissions(temporary, mode, ec);
+    const std::string text = doc.dump(2) + "\n";
+    const bool written = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 &&
+                         ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                         ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written) {
+        error = temporary + ": cannot write";
+        fs::remove(temporary, ec);
+        return false;
+    }
     fs::rename(temporary, path, ec);
     if (ec) {
         error = path + ": cannot replace (" + ec.message() + ")";

@@ -43,6 +43,11 @@ std::string Assets::PathOf(const std::string& relative) {
 }
 
 bool Assets::ReadText(const std::string& path, std::string& out, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": is a folder, not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot open file";

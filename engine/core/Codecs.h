@@ -4,6 +4,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -49,14 +52,52 @@ struct Codec<bool> {
     static void Remap(bool&, const CloneMap&) {}
 };
 
+std::string DescribeRange(double lowest, double highest);
+
+/// A JSON number as T, refused when T cannot hold it (a cast would wrap or be undefined).
+template <class T>
+bool ReadNumber(T& out, const Json& j, ReadContext& ctx) {
+    using Limits = std::numeric_limits<T>;
+    if (!j.is_number()) return ctx.Fail("expected a number");
+    bool fits = true;
+    if constexpr (std::is_integral_v<T>) {
+        if (j.is_number_unsigned()) {
+            fits = j.get<uint64_t>() <= static_cast<uint64_t>(Limits::max());
+        } else if (j.is_number_integer()) {
+            const int64_t v = j.get<int64_t>();
+            fits = std::is_signed_v<T>
+                       ? v >= static_cast<int64_t>(Limits::min()) && v <= static_cast<int64_t>(Limits::max())
+                       : v >= 0 && static_cast<uint64_t>(v) <= static_cast<uint64_t>(Limits::max());
+        } else {
+            // A fraction keeps its whole part, as a cast does, but only inside the range.
+            const double v = j.get<double>();
+            fits =
+                v > static_cast<double>(Limits::min()) - 1.0 && v < static_cast<double>(Limits::max()) + 1.0;
+        }
+    } else {
+        // JSON integers always fit a float; a number beyond the float range would be undefined.
+        const double v = j.get<double>();
+        fits = std::isfinite(v) && v >= -static_cast<double>(Limits::max()) &&
+               v <= static_cast<double>(Limits::max());
+    }
+    if (!fits)
+        return ctx.Fail(
+            "the number " + j.dump() + " is out of range (" +
+            DescribeRange(static_cast<double>(Limits::lowest()), static_cast<double>(Limits::max())) + ")");
+    if (j.is_number_unsigned()) {
+        out = static_cast<T>(j.get<uint64_t>());
+    } else if (j.is_number_integer()) {
+        out = static_cast<T>(j.get<int64_t>());
+    } else {
+        out = static_cast<T>(j.get<double>());
+    }
+    return true;
+}
+
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr bool kHandles = false;
-    static bool Read(T& out, const Json& j, ReadContext& ctx) {
-        if (!j.is_number()) return ctx.Fail("expected a number");
-        out = static_cast<T>(j.get<double>());
-        return true;
-    }
+    static bool Read(T& out, const Json& j, ReadContext& ctx) { return ReadNumber(out, j, ctx); }
     static Json Write(T v) { return v; }
     static void Remap(T&, const CloneMap&) {}
 };
@@ -65,12 +106,18 @@ template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static constexpr bool kHandles = false;
     static bool Read(T& out, const Json& j, ReadContext& ctx) {
-        if (j.is_number_integer()) {
-            out = static_cast<T>(j.get<int>());
+        const auto* names = TypeRegistry::Get().EnumNames(typeid(T));
+        if (j.is_number()) {
+            int value = 0;
+            if (!j.is_number_integer() || !ReadNumber(value, j, ctx))
+                return ctx.Fail("expected an enumeration value, got " + j.dump());
+            if (names && !TypeRegistry::Get().IsEnumValue(typeid(T), value))
+                return ctx.Fail("no enumeration value " + std::to_string(value));
+            out = static_cast<T>(value);
             return true;
         }
         if (j.is_string()) {
-            if (const auto* names = TypeRegistry::Get().EnumNames(typeid(T))) {
+            if (names) {
                 const auto it = names->find(j.get<std::string>());
                 if (it != names->end()) {
                     out = static_cast<T>(it->second);
@@ -111,7 +158,7 @@ struct Codec<glm::vec<N, float, glm::defaultp>> {
         }
         for (int i = 0; i < N; ++i) {
             if (!j[static_cast<size_t>(i)].is_number()) return ctx.Fail("expected numbers");
-            out[i] = j[static_cast<size_t>(i)].get<float>();
+            if (!ReadNumber(out[i], j[static_cast<size_t>(i)], ctx)) return false;
         }
         return true;
     }

@@ -52,8 +52,20 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
     return it == byType_.end() ? nullptr : it->second;
 }
 
-void TypeRegistry::AddEnum(std::type_index type, std::map<std::string, int> names) {
+void TypeRegistry::AddEnum(std::type_index type, std::map<std::string, int> names, bool flags) {
     enums_[type] = std::move(names);
+    flagEnums_[type] = flags;
+}
+
+bool TypeRegistry::IsEnumValue(std::type_index type, int value) {
+    const auto names = enums_.find(type);
+    if (names == enums_.end()) return true;
+    int combined = 0;
+    for (const auto& [name, named] : names->second) {
+        if (named == value) return true;
+        combined |= named;
+    }
+    return flagEnums_[type] && (value & ~combined) == 0;
 }
 
 const std::map<std::string, int>* TypeRegistry::EnumNames(std::type_index type) {
@@ -137,6 +149,12 @@ Component* CodecFindComponent(Object& object, const std::string& typeName, bool 
         if (accept(c.get())) return c.get();
     }
     return nullptr;
+}
+
+std::string DescribeRange(double lowest, double highest) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.10g to %.10g", lowest, highest);
+    return text;
 }
 
 bool ParseColor(const std::string& text, Vector4& out) {

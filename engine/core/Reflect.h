@@ -136,9 +136,11 @@ public:
     const TypeInfo* Of() {
         return Find(std::type_index(typeid(T)));
     }
-    /// Enumeration names, so scene files may write "Rabbit" as well as 1.
-    void AddEnum(std::type_index type, std::map<std::string, int> names);
+    /// Enumeration names, so scene files may write "Rabbit" as well as 1. A field of a type with names
+    /// takes only their values, or for `flags` any combination of them.
+    void AddEnum(std::type_index type, std::map<std::string, int> names, bool flags = false);
     const std::map<std::string, int>* EnumNames(std::type_index type);
+    bool IsEnumValue(std::type_index type, int value);
 
     using Registrar = std::function<void(TypeInfo&)>;
     struct Pending {
@@ -156,6 +158,7 @@ private:
     std::unordered_map<std::string, TypeInfo*> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
     std::unordered_map<std::type_index, std::map<std::string, int>> enums_;
+    std::unordered_map<std::type_index, bool> flagEnums_;
     bool built_ = false;
 };
 
@@ -238,7 +241,8 @@ public:
     TypeBuilder& Method(const std::string& name, void (C::*method)()) {
         MethodInfo m;
         m.name = name;
-        m.call = [method](void* self, const Json&, std::string&) {
+        m.call = [method, name](void* self, const Json& argument, std::string& error) {
+            if (!argument.is_null()) return NoArgument(name, argument, error);
             (detail::SelfAs<T>(self)->*method)();
             return true;
         };
@@ -271,7 +275,8 @@ public:
         MethodInfo m;
         m.name = name;
         m.routine = [method](void* self) { return (detail::SelfAs<T>(self)->*method)(); };
-        m.call = [method](void* self, const Json&, std::string&) {
+        m.call = [method, name](void* self, const Json& argument, std::string& error) {
+            if (!argument.is_null()) return NoArgument(name, argument, error);
             T* object = detail::SelfAs<T>(self);
             if constexpr (std::is_base_of_v<Behaviour, T>) {
                 object->StartCoroutine((object->*method)());
@@ -283,6 +288,11 @@ public:
     }
 
 private:
+    static bool NoArgument(const std::string& name, const Json& argument, std::string& error) {
+        error = name + " takes no argument, got " + argument.dump();
+        return false;
+    }
+
     TypeInfo& info_;
 };
 

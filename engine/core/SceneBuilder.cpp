@@ -15,12 +15,19 @@ namespace {
 const std::vector<std::string> kObjectKeys = {"name",       "tag",      "layer",    "active",   "transform",
                                               "components", "children", "template", "overrides"};
 
+/// Deeper object trees than this are refused: building recurses once per level.
+constexpr int kMaxObjectDepth = 64;
+constexpr int kMaxTemplateDepth = 16;
+
 struct BuildState {
     std::string file;
     const World* world = nullptr;
     BuiltObjects* out = nullptr;
     ReadContext ctx;
     int templateDepth = 0;
+    int objectDepth = 0;
+    /// The object being built, for the error line of a value of the wrong JSON type.
+    std::string place;
 };
 
 bool Fail(BuildState& s, const std::string& where, const std::string& why) {
@@ -30,6 +37,19 @@ bool Fail(BuildState& s, const std::string& where, const std::string& why) {
 
 std::string JoinPath(const std::string& parentPath, const std::string& name) {
     return parentPath.empty() ? name : parentPath + "/" + name;
+}
+
+/// The entry's name for error lines and path lookups; `fallback` when it has none or it is no string.
+std::string NameOf(const Json& entry, const std::string& fallback) {
+    if (!entry.is_object()) return fallback;
+    const auto found = entry.find("name");
+    return found != entry.end() && found->is_string() ? found->get<std::string>() : fallback;
+}
+
+std::string TypeOf(const Json& component) {
+    if (!component.is_object()) return std::string();
+    const auto found = component.find("type");
+    return found != component.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
 bool LoadTemplateJson(const std::string& name, Json& out, std::string& error) {
@@ -45,9 +65,9 @@ Json* FindEntryByPath(Json& root, const std::string& path) {
         const std::string segment =
             path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         Json* next = nullptr;
-        if (node->contains("children")) {
+        if (node->contains("children") && (*node)["children"].is_array()) {
             for (Json& child : (*node)["children"]) {
-                if (child.value("name", std::string()) == segment) {
+                if (NameOf(child, std::string()) == segment) {
                     next = &child;
                     break;
                 }
@@ -69,6 +89,13 @@ bool ApplyOverrides(Json& root, const Json& overrides, BuildState& s, const std:
         if (!target) return Fail(s, where, "overrides: no object \"" + path + "\" in the template");
         if (!patch.is_object()) return Fail(s, where, "overrides: \"" + path + "\": expected an object");
         for (const auto& [key, value] : patch.items()) {
+            const bool isList = key == "children";
+            const bool isComponent = key != "transform" && !isList && key != "name" && key != "tag" &&
+                                     key != "layer" && key != "active";
+            if ((isList && !value.is_array()) || (isComponent && !value.is_object()))
+                return Fail(s, where,
+                            "overrides: \"" + path + "\"." + key + ": expected " +
+                                (isList ? "an array" : "an object of fields"));
             if (key == "transform") {
                 (*target)["transform"].merge_patch(value);
             } else if (key == "children") {
@@ -80,7 +107,7 @@ bool ApplyOverrides(Json& root, const Json& overrides, BuildState& s, const std:
                 if (components.is_null()) components = Json::array();
                 Json* found = nullptr;
                 for (Json& c : components) {
-                    if (c.value("type", std::string()) == key) {
+                    if (TypeOf(c) == key) {
                         found = &c;
                         break;
                     }
@@ -153,14 +180,14 @@ bool BuildObject(const Json& entry, Transform* parent, const std::string& parent
         return Fail(s, parentPath.empty() ? "objects" : parentPath, "expected an object entry");
     for (const auto& [key, value] : entry.items()) {
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end()) {
-            return Fail(s, JoinPath(parentPath, entry.value("name", std::string("?"))),
-                        "unknown key \"" + key + "\"");
+            return Fail(s, JoinPath(parentPath, NameOf(entry, "?")), "unknown key \"" + key + "\"");
         }
     }
     if (entry.contains("name") && !entry["name"].is_string())
-        return Fail(s, parentPath, "name: expected a string");
-    const std::string name = entry.value("name", std::string("Object"));
+        return Fail(s, JoinPath(parentPath, "?"), "name: expected a string");
+    const std::string name = NameOf(entry, "Object");
     const std::string path = JoinPath(parentPath, name);
+    s.place = path;
 
     auto owned = std::make_unique<Object>(name);
     Object& object = *owned;
@@ -199,9 +226,12 @@ bool BuildObject(const Json& entry, Transform* parent, const std::string& parent
     }
     if (entry.contains("children")) {
         if (!entry["children"].is_array()) return Fail(s, path, "children: expected an array");
+        if (++s.objectDepth > kMaxObjectDepth)
+            return Fail(s, path, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
         for (const Json& child : entry["children"]) {
             if (!BuildEntry(child, &object.transform(), path, s)) return false;
         }
+        --s.objectDepth;
     }
     s.ctx.templateRoot = outerTemplateRoot;
     return true;
@@ -210,10 +240,11 @@ bool BuildObject(const Json& entry, Transform* parent, const std::string& parent
 bool BuildEntry(const Json& entryIn, Transform* parent, const std::string& parentPath, BuildState& s) {
     if (!entryIn.is_object() || !entryIn.contains("template"))
         return BuildObject(entryIn, parent, parentPath, s, false);
-    const std::string where = JoinPath(parentPath, entryIn.value("name", std::string("?")));
+    const std::string where = JoinPath(parentPath, NameOf(entryIn, "?"));
+    s.place = where;
     if (!entryIn["template"].is_string()) return Fail(s, where, "template: expected a name");
     const std::string templateName = entryIn["template"].get<std::string>();
-    if (++s.templateDepth > 16)
+    if (++s.templateDepth > kMaxTemplateDepth)
         return Fail(s, where, "templates nest too deeply (a template includes itself?)");
     Json merged;
     std::string error;
@@ -225,7 +256,12 @@ bool BuildEntry(const Json& entryIn, Transform* parent, const std::string& paren
         if (key == "transform") {
             merged["transform"].merge_patch(value);
         } else if (key == "components" || key == "children") {
-            for (const Json& item : value) merged[key].push_back(item);
+            if (!value.is_array()) return Fail(s, where, key + ": expected an array");
+            Json& list = merged[key];
+            if (list.is_null()) list = Json::array();
+            if (!list.is_array())
+                return Fail(s, where, "template \"" + templateName + "\": " + key + ": expected an array");
+            for (const Json& item : value) list.push_back(item);
         } else {
             merged[key] = value;
         }
@@ -278,6 +314,17 @@ bool ResolveReferences(BuildState& s) {
     return true;
 }
 
+/// Runs a build step; a value of an unexpected JSON type that a check missed becomes an error line
+/// naming the file and the object, never an exception out of the loader.
+template <class Step>
+bool Guarded(BuildState& s, Step step) {
+    try {
+        return step();
+    } catch (const Json::exception& e) {
+        return Fail(s, s.place.empty() ? "scene" : s.place, std::string("unexpected value: ") + e.what());
+    }
+}
+
 }  // namespace
 
 bool SceneBuilder::ReadJsonFile(const std::string& path, Json& out, std::string& error) {
@@ -302,9 +349,12 @@ bool SceneBuilder::BuildScene(const Json& doc, const std::string& file, const Wo
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         ok = Fail(s, "scene", "expected {\"objects\": [...]}");
     }
-    for (size_t i = 0; ok && i < doc["objects"].size(); ++i)
-        ok = BuildEntry(doc["objects"][i], nullptr, "", s);
-    ok = ok && ResolveReferences(s);
+    ok = ok && Guarded(s, [&] {
+             for (size_t i = 0; i < doc["objects"].size(); ++i) {
+                 if (!BuildEntry(doc["objects"][i], nullptr, "", s)) return false;
+             }
+             return ResolveReferences(s);
+         });
     if (!ok) {
         error = s.ctx.error;
         out.clear();
@@ -321,7 +371,8 @@ bool SceneBuilder::BuildTemplate(const std::string& name, const World& world, Bu
     s.file = file;
     s.world = &world;
     s.out = &out;
-    const bool ok = BuildObject(doc, nullptr, "", s, true) && ResolveReferences(s);
+    const bool ok =
+        Guarded(s, [&] { return BuildObject(doc, nullptr, "", s, true) && ResolveReferences(s); });
     if (!ok) {
         error = s.ctx.error;
         out.clear();

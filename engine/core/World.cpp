@@ -11,6 +11,10 @@
 #include <cassert>
 
 namespace engine {
+
+/// Fixed steps in one frame at most: one second of game time at the default step.
+constexpr int kMaxFixedStepsPerFrame = 50;
+
 namespace {
 World* gCurrent = nullptr;
 }
@@ -78,7 +82,14 @@ void World::Step(float unscaledSeconds) {
 
     RunStarts();
     fixedAccumulator_ += frameDelta;
+    // A huge frame (a time scale of 1e30, a frame time of hours) runs a bounded number of steps and
+    // lets the rest of its time go, as the windowed app's frame-time clamp does for a stall.
+    int fixedSteps = 0;
     while (time.timeScale > 0 && fixedAccumulator_ >= time.fixedDeltaTime - 1e-7) {
+        if (++fixedSteps > kMaxFixedStepsPerFrame) {
+            fixedAccumulator_ = 0;
+            break;
+        }
         fixedAccumulator_ -= time.fixedDeltaTime;
         time.deltaTime = time.fixedDeltaTime;
         ForEachStarted(FrameHook::FixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });

@@ -172,7 +172,12 @@ std::vector<Touch> InputSystem::touches() const {
 
 bool InputSystem::RegisterAxis(std::shared_ptr<VirtualAxis> axis) {
     if (!axis) return false;
-    if (axes_.contains(axis->name())) {
+    const auto existing = axes_.find(axis->name());
+    if (existing != axes_.end() && existing->second->standIn()) {
+        existing->second = std::move(axis);
+        return true;
+    }
+    if (existing != axes_.end()) {
         Log::Error("There is already a virtual axis named " + axis->name() + " registered.");
         return false;
     }

@@ -136,16 +136,18 @@ QUEN_REGISTER(Rigidbody, Behaviour);
 
 namespace {
 const bool kConstraintNames = [] {
-    TypeRegistry::Get().AddEnum(typeid(RigidbodyConstraints), {{"None", 0},
-                                                               {"FreezePositionX", 2},
-                                                               {"FreezePositionY", 4},
-                                                               {"FreezePositionZ", 8},
-                                                               {"FreezeRotationX", 16},
-                                                               {"FreezeRotationY", 32},
-                                                               {"FreezeRotationZ", 64},
-                                                               {"FreezePosition", 14},
-                                                               {"FreezeRotation", 112},
-                                                               {"FreezeAll", 126}});
+    TypeRegistry::Get().AddEnum(typeid(RigidbodyConstraints),
+                                {{"None", 0},
+                                 {"FreezePositionX", 2},
+                                 {"FreezePositionY", 4},
+                                 {"FreezePositionZ", 8},
+                                 {"FreezeRotationX", 16},
+                                 {"FreezeRotationY", 32},
+                                 {"FreezeRotationZ", 64},
+                                 {"FreezePosition", 14},
+                                 {"FreezeRotation", 112},
+                                 {"FreezeAll", 126}},
+                                /*flags=*/true);
     return true;
 }();
 }  // namespace

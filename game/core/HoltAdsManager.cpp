@@ -135,6 +135,8 @@ void HoltAdsManager::ShowInterstitial(Callback completed) {
         ShowFakeAd("Interstitial Ads");
         return;
     }
+    // With the SDK off (not used, or no key) nothing can show: the game is neither frozen nor muted.
+    if (!Sdk().IsInitialised()) return;
     Freeze();
     Sdk().ShowInterstitial(maxInterstitialId);
 }
@@ -149,6 +151,7 @@ void HoltAdsManager::ShowRewarded(Callback completed, Callback unCompleted) {
         ShowFakeAd("Rewarded Video Ads");
         return;
     }
+    if (!Sdk().IsInitialised()) return;
     Freeze();
     Sdk().ShowRewardedAd(maxRewardedId);
 }

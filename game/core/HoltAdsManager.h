@@ -22,8 +22,9 @@ namespace game {
 /// One per process, reached through Instance; a copy brought by a later scene destroys itself. It
 /// starts the SDK, keeps one interstitial and one rewarded video loaded (retrying failed loads every
 /// 3 s), and shows them with the game muted and frozen until the SDK reports that the ad closed. A
-/// development build shows the fake-ad canvas instead and answers the requester at once. A freeze
-/// that the SDK does not answer is lifted after a bounded time (see the two freeze fields).
+/// development build shows the fake-ad canvas instead and answers the requester at once; with the SDK
+/// off a request does nothing. A freeze that the SDK does not answer is lifted after a bounded time
+/// (see the two freeze fields).
 class HoltAdsManager : public engine::Behaviour {
 public:
     using Callback = std::function<void()>;

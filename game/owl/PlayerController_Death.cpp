@@ -20,9 +20,10 @@ engine::Routine PlayerController::death() {
 }
 
 engine::Routine PlayerController::TimeAds() {
-    co_await engine::WaitForSeconds{240};
-    RequestInterstitial();
-    StartCoroutine(TimeAds());
+    while (true) {
+        co_await engine::WaitForSeconds{240};
+        RequestInterstitial();
+    }
 }
 
 }  // namespace game

@@ -72,7 +72,10 @@ glm::ivec3 HudPixel(const engine::Image& image, float x, float y) {
 }
 
 std::string Text(glm::ivec3 c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+    // Appended piece by piece: GCC 12 reports a false -Wrestrict on `"(" + std::to_string(n)`.
+    std::string text = "(";
+    text.append(std::to_string(c.r)).append(", ").append(std::to_string(c.g)).append(", ");
+    return text.append(std::to_string(c.b)).append(")");
 }
 
 /// The "game" scene's HUD (assets/templates/HUD.json: four full stat bars from the top left, health first,

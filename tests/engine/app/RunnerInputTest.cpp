@@ -14,23 +14,26 @@ namespace {
 
 using namespace engine;
 
-/// Counts clicks, frames with Space down, and the last Horizontal value read.
+/// Counts clicks, frames with Space down, and the last axis values read.
 class Tally : public Behaviour {
 public:
     void Update() override {
         if (Input::GetKeyDown(KeyCode::Space)) ++spaceFrames;
         horizontal = Input::GetAxis("Horizontal");
+        vertical = Input::GetAxis("Vertical");
     }
     void Bump() { ++bumps; }
     static void Reflect(TypeBuilder<Tally>& t) {
         t.Field("bumps", &Tally::bumps)
             .Field("spaceFrames", &Tally::spaceFrames)
-            .Field("horizontal", &Tally::horizontal);
+            .Field("horizontal", &Tally::horizontal)
+            .Field("vertical", &Tally::vertical);
         t.Method("Bump", &Tally::Bump);
     }
     int bumps = 0;
     int spaceFrames = 0;
     float horizontal = 0;
+    float vertical = 0;
 };
 QUEN_REGISTER(Tally, Behaviour);
 
@@ -42,6 +45,7 @@ TEST(RunnerInputTest, ClicksTapsKeysAndAxesReachTheGame) {
     EXPECT_EQ(report.fields["Counter/Tally.bumps"], 2);
     EXPECT_EQ(report.fields["Counter/Tally.spaceFrames"], 1);
     EXPECT_FLOAT_EQ(report.fields["Counter/Tally.horizontal"].get<float>(), 0.5f);
+    EXPECT_FLOAT_EQ(report.fields["Counter/Tally.vertical"].get<float>(), -1) << "as far as a stick goes";
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace quentest {
 namespace {
 
@@ -26,6 +30,13 @@ TEST(ScriptTest, BadLinesNameTheirLineNumber) {
         {"set A/B.c", "s.script:1: \"set\" needs a JSON value"},
         {"click \"A/B", "s.script:1: unterminated quote"},
         {"frame 0 load game", "s.script:1: frames count from 1"},
+        {"frame 1e30 load game", "s.script:1: a frame is a whole number, got \"1e30\""},
+        {"frame 2.5 load game", "s.script:1: a frame is a whole number"},
+        {"timescale 1e30", "s.script:1: time scale must be from 0 to 100"},
+        {"timescale -1", "s.script:1: time scale must be from 0 to 100"},
+        {"axis Horizontal nan", "s.script:1: \"axis\" needs numbers"},
+        {"touch down 1e30 10 10", "s.script:1: a touch id is a whole number from 0 to 1000"},
+        {"touch down 0.5 10 10", "s.script:1: a touch id is a whole number"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptCommand> commands;
@@ -75,8 +86,49 @@ TEST(RunnerTest, AMissingSceneOrBadAddressFailsTheRun) {
     EXPECT_NE(report.error.find("nowhere"), std::string::npos);
 }
 
+TEST(RunnerTest, FieldPathsAndScriptFilesThatLeadNowhereAreErrors) {
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"dump Walker/Transform.position[x]", "no member \"[x]\" in Transform.position"},
+        {"dump Walker/Transform.position[99999999999999999999999]", "no member \"[9999"},
+        {"dump Walker/Transform.position[3]", "no member \"[3]\""},
+        {"dump Walker/Transform.position[]", "no member \"[]\""},
+        {nullptr, "is a folder, not a file"},
+    };
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("runner-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const auto& c : cases) {
+        const AssetRootGuard keepRoot;
+        RunnerOptions options = FixtureOptions("walk");
+        options.frames = 2;
+        options.scriptFile = dir.string();
+        if (c.script) {
+            options.scriptFile = (dir / "s.script").string();
+            std::ofstream(options.scriptFile) << c.script << "\n";
+        }
+        HeadlessRunner runner(options);
+        RunReport report;
+        EXPECT_FALSE(runner.Run(report)) << c.error;
+        EXPECT_NE(report.error.find(c.error), std::string::npos) << report.error;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(RunnerOptionsTest, RejectsBadValues) {
-    const char* cases[][3] = {{"sim", "--dt", "0"}, {"sim", "--size", "12"}, {"sim", "--what", "1"}};
+    const char* cases[][3] = {
+        {"sim", "--dt", "0"},         {"sim", "--size", "12"},
+        {"sim", "--what", "1"},       {"sim", "--frames", "1e30"},
+        {"sim", "--frames", "nan"},   {"sim", "--frames", "0.5"},
+        {"sim", "--frames", "1e18"},  {"sim", "--frames", "1000000000000000000"},
+        {"sim", "--frames", "-3"},    {"sim", "--dt", "1e-12"},
+        {"sim", "--dt", "1e6"},       {"sim", "--dt", "nan"},
+        {"sim", "--dt", "inf"},       {"sim", "--seconds", "1e30"},
+        {"sim", "--seconds", "-inf"}, {"sim", "--seed", "-1"},
+        {"sim", "--seed", "2x"},
+    };
     for (auto& c : cases) {
         RunnerOptions options;
         std::string error;

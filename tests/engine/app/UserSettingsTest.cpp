@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quentest {
@@ -104,7 +105,7 @@ TEST_F(UserSettingsTest, WritingKeepsThePlatformsKeysAndTheSecretsPermissions) {
     EXPECT_FLOAT_EQ(doc["audio"]["masterVolume"].get<float>(), 0.25f);
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary left";
 
     UserSettings back;
     ASSERT_TRUE(ReadUserSettings(path, back, error)) << error;
@@ -122,6 +123,27 @@ TEST_F(UserSettingsTest, ANewFileIsTheOwnersAloneAndABrokenOneIsLeftAlone) {
     EXPECT_FALSE(WriteUserSettings(path, UserSettings{}, error));
     EXPECT_NE(error.find("left as it is"), std::string::npos) << error;
     EXPECT_EQ(Read(), "{ not json");
+}
+
+TEST_F(UserSettingsTest, WritingMakesAnOpenFileTheOwnersAloneWhateverTheUmask) {
+    const mode_t umaskBefore = ::umask(0);
+    for (const fs::perms open :
+         {fs::perms::none,
+          fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
+          fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write |
+              fs::perms::others_read | fs::perms::others_write}) {
+        fs::remove(path);
+        if (open != fs::perms::none) {
+            Write(R"({"ads": {"sdkKey": "s3cret"}})");
+            fs::permissions(path, open);
+        }
+        std::string error;
+        ASSERT_TRUE(WriteUserSettings(path, UserSettings{}, error)) << error;
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << "mode before: " << static_cast<int>(open);
+    }
+    ::umask(umaskBefore);
 }
 
 }  // namespace

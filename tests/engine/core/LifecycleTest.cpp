@@ -117,6 +117,21 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "a:FixedUpdate"), 50);
 }
 
+TEST_F(LifecycleTest, AHugeFrameRunsABoundedNumberOfFixedSteps) {
+    ASSERT_TRUE(Load(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label": "a"}]}]})"));
+    Simulate(0.1f);
+    for (const float timeScale : {1.0f, 1e30f}) {
+        engine::Time::SetTimeScale(timeScale);
+        Calls().clear();
+        world->Step(timeScale == 1 ? 1e6f : 1.0f);
+        EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "a:FixedUpdate"), 50) << timeScale;
+        Calls().clear();
+        world->Step(1.0f / 60.0f);
+        EXPECT_LE(std::count(Calls().begin(), Calls().end(), "a:FixedUpdate"), 50) << "the rest is let go";
+    }
+    engine::Time::SetTimeScale(1);
+}
+
 TEST_F(LifecycleTest, InvokeIsCancelledWithItsComponent) {
     ASSERT_TRUE(Load(kTwoObjects));
     auto* probe = Find("B")->GetComponent<Probe>();

@@ -69,6 +69,28 @@ TEST_F(SceneLoadTest, ErrorsNameFileObjectPathAndTheUnknownName) {
         {R"({"things": []})", "expected {\"objects\""},
         {R"({"objects": [{"template": "Missing", "name": "M"}]})",
          "templates/Missing.json: cannot open file"},
+        // Values of the wrong JSON type, which once escaped the loader as exceptions.
+        {R"({"objects": [{"template": "Critter", "overrides": {"": {"Foo": [1]}}}]})",
+         "test.json: ?: overrides: \"\".Foo: expected an object of fields"},
+        {R"({"objects": [{"x": 1, "name": {}}]})", "test.json: ?: unknown key \"x\""},
+        {R"({"objects": [{"template": "Critter", "name": 5}]})", "test.json: ?: name: expected a string"},
+        {R"({"objects": [{"template": "Critter", "children": 5}]})",
+         "test.json: ?: children: expected an array"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, 7]}]})",
+         "A: components: each needs"},
+        // Numbers a field cannot hold are refused, never wrapped.
+        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "number": 1e30}]}]})",
+         "test.json: A: Holder.number: the number 1e+30 is out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "number": 18446744073709551615}]}]})",
+         "A: Holder.number: the number 18446744073709551615 is out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "list": [1, -3000000000]}]}]})",
+         "A: Holder.list[1]: the number -3000000000 is out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "point": [0, 1e300, 0]}]}]})",
+         "A: Holder.point: the number 1e+300 is out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "kind": 7}]}]})",
+         "A: Holder.kind: no enumeration value 7"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "kind": 1.5}]}]})",
+         "A: Holder.kind: expected an enumeration value"},
     };
     for (const Case& c : cases) {
         Log::Clear();
@@ -80,6 +102,29 @@ TEST_F(SceneLoadTest, ErrorsNameFileObjectPathAndTheUnknownName) {
     }
 }
 
+TEST_F(SceneLoadTest, DeeplyNestedChildrenAreRefusedNotRecursedInto) {
+    // Built as text: copying a JSON value this deep would itself recurse.
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < 20000; ++i) text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < 20000; ++i) text += "]}";
+    text += "]}";
+    EXPECT_FALSE(world->LoadSceneFromJson("deep", "deep.json", Json::parse(text)));
+    EXPECT_NE(Log::Lines().back().text.find("deep.json: N/N/N"), std::string::npos)
+        << Log::Lines().back().text;
+    EXPECT_NE(Log::Lines().back().text.find("nest deeper than 64 levels"), std::string::npos);
+    EXPECT_EQ(world->ObjectCount(), 0u);
+}
+
+TEST_F(SceneLoadTest, MethodsWithoutAParameterRefuseAnArgument) {
+    ASSERT_TRUE(Load(R"({"objects": [{"name": "P", "components": [{"type": "Probe"}]}]})"));
+    const MethodInfo* ping = TypeRegistry::Get().Find("Probe")->FindMethod("Ping");
+    std::string error;
+    void* probe = static_cast<Component*>(Find("P")->GetComponent<Probe>());
+    EXPECT_FALSE(ping->call(probe, Json(3), error));
+    EXPECT_EQ(error, "Ping takes no argument, got 3");
+    EXPECT_TRUE(ping->call(probe, Json(), error));
+}
+
 TEST_F(SceneLoadTest, BrokenSceneKeepsTheRunningOne) {
     ASSERT_TRUE(Load(R"({"objects": [{"name": "Keep"}]})"));
     EXPECT_FALSE(world->LoadSceneFromJson("bad", "bad.json", Json::parse(R"({"objects": [{"name": 1}]})")));
@@ -87,7 +132,7 @@ TEST_F(SceneLoadTest, BrokenSceneKeepsTheRunningOne) {
 }
 
 TEST_F(SceneLoadTest, TemplateInstancesTakeOverridesAndResolveInsideTheTemplate) {
-    ASSERT_TRUE(world->LoadSceneNow("meadow"));
+    ASSERT_TRUE(world->LoadSceneNow("meadow")) << Log::Lines().back().text;
     Object* rat = Find("Rat");
     ASSERT_NE(rat, nullptr);
     EXPECT_EQ(rat->tag, "Animal");

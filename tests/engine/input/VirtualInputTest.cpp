@@ -39,6 +39,19 @@ TEST_F(VirtualInputTest, SecondRegistrationOfANameIsAnErrorAndTheFirstStays) {
     EXPECT_TRUE(Logged("There is already a virtual button named Jump registered."));
 }
 
+TEST_F(VirtualInputTest, AStandInAxisGivesWayToTheControlThatOwnsTheName) {
+    auto standIn = std::make_shared<VirtualAxis>("Horizontal", /*standIn=*/true);
+    standIn->SetValue(1);
+    EXPECT_TRUE(VirtualInput::RegisterAxis(standIn));
+    auto control = std::make_shared<VirtualAxis>("Horizontal");
+    EXPECT_TRUE(VirtualInput::RegisterAxis(control));
+    EXPECT_EQ(CountLogged("There is already a virtual axis named Horizontal registered."), 0);
+    EXPECT_EQ(VirtualInput::FindAxis("Horizontal"), control.get());
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0) << "the control's own value";
+    EXPECT_FALSE(VirtualInput::RegisterAxis(std::make_shared<VirtualAxis>("Horizontal", true)))
+        << "a stand-in never pushes a control aside";
+}
+
 TEST_F(VirtualInputTest, AxisReadsFallBackToTheKeyboardThenTheLeftStick) {
     const struct {
         const char* what;

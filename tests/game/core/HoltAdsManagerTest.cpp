@@ -245,17 +245,21 @@ TEST_F(HoltAdsManagerTest, BannerComesTwoSecondsOfGameTimeAfterTheRequestAndOnly
 
 TEST_F(HoltAdsManagerTest, AShowTheSdkNeverAnswersFreezesForABoundedTimeOnly) {
     struct Case {
-        bool usesSdk;
+        bool answerIsLost;
         bool adStaysOnScreen;
         float frozenFor;
-    } cases[] = {{false, false, 1}, {true, true, 6}};
+    } cases[] = {{true, false, 1}, {false, true, 6}};
     for (const Case& c : cases) {
         Options o;
-        o.usesSdk = c.usesSdk;
         o.development = false;
         LoadService(o);
         Simulate(1);
-        engine::AdSdk::Current().SetClosesByItself(!c.adStaysOnScreen);
+        engine::AdSdk& sdk = engine::AdSdk::Current();
+        sdk.SetClosesByItself(!c.adStaysOnScreen);
+        if (c.answerIsLost) {
+            sdk.SetShowsFail(true);
+            sdk.interstitialEvents.displayFailed.RemoveAllListeners();
+        }
         ads().ShowInterstitial();
         Simulate(c.frozenFor - 0.2f);
         EXPECT_EQ(Time::timeScale(), 0) << c.frozenFor;
@@ -264,6 +268,34 @@ TEST_F(HoltAdsManagerTest, AShowTheSdkNeverAnswersFreezesForABoundedTimeOnly) {
         EXPECT_EQ(AudioListener::volume(), 1);
         EXPECT_TRUE(Logged("HoltAdsManager: the ad did not close in time; the game goes on"));
         engine::Log::Clear();
+        FreshWorld();
+    }
+}
+
+TEST_F(HoltAdsManagerTest, WithTheSdkOffARequestNeitherFreezesNorMutes) {
+    struct Case {
+        bool usesSdk;
+        std::string sdkKey;
+    } cases[] = {{false, "local-test-key"}, {true, ""}};
+    for (const Case& c : cases) {
+        Options o;
+        o.development = false;
+        o.usesSdk = c.usesSdk;
+        o.sdkKey = c.sdkKey;
+        LoadService(o);
+        Simulate(1);
+        Time::SetTimeScale(0.5f);
+        int calls = 0;
+        ads().ShowInterstitial([&] { ++calls; });
+        ads().ShowRewarded([&] { ++calls; }, [&] { ++calls; });
+        EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f) << c.usesSdk;
+        EXPECT_EQ(AudioListener::volume(), 1);
+        Simulate(2);
+        EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
+        EXPECT_EQ(calls, 0) << "nothing was shown";
+        EXPECT_FALSE(Logged("HoltAdsManager: the ad did not close in time; the game goes on"));
+        engine::Log::Clear();
+        Time::SetTimeScale(1);
         FreshWorld();
     }
 }
