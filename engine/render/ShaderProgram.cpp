@@ -19,8 +19,20 @@ std::string InfoLog(GLuint object, GetObjectParameter getParameter, GetObjectLog
     return text;
 }
 
-RenderResult<GLuint> Compile(GLenum stage, std::string_view source, std::string_view programName) {
+// The source's own `#version` line (if any) gives way to this build's GLSL dialect.
+std::string WithShaderHeader(std::string_view source) {
+    if (source.starts_with("#version")) {
+        const std::size_t lineEnd = source.find('\n');
+        source = lineEnd == std::string_view::npos ? std::string_view{} : source.substr(lineEnd + 1);
+    }
+    std::string text(kShaderHeader);
+    text += source;
+    return text;
+}
+
+RenderResult<GLuint> Compile(GLenum stage, std::string_view rawSource, std::string_view programName) {
     const GLuint shader = glCreateShader(stage);
+    const std::string source = WithShaderHeader(rawSource);
     const char* text = source.data();
     const GLint length = static_cast<GLint>(source.size());
     glShaderSource(shader, 1, &text, &length);
