@@ -2,7 +2,7 @@
 """The browser build played in headless Chromium, as a player would.
 
 Serves build/web/site, opens it in headless Chromium (SwiftShader gives WebGL2), waits for the menu,
-clicks Missions and level 1 with real mouse events, waits for the game's HUD and takes a screenshot;
+clicks Missions with the mouse and taps level 1 with a finger, waits for the game's HUD and takes a screenshot;
 then reloads the page and checks that the progress (the preference store in IndexedDB) came back.
 Prints the figures for the issue note: download size, time to the first frame, frame time.
 """
@@ -70,9 +70,15 @@ def ui_centre(page, path):
     return json.loads(answer) if answer else None
 
 
-def click(page, path):
-    """A left click at the centre of the UI object, as mouse events from the browser's own input."""
+def click(page, path, finger=False):
+    """A left click (or a tap, with `finger`) at the centre of the UI object, through the browser's own
+    input events."""
     where = wait_for(f"{path} to be shown", lambda: (c := ui_centre(page, path)) and c["active"] and c, 30)
+    if finger:
+        point = {"x": where["x"], "y": where["y"], "id": 1}
+        page.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        return
     for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
         page.call("Input.dispatchMouseEvent", type=kind, x=where["x"], y=where["y"], button="left",
                   clickCount=1)
@@ -129,10 +135,13 @@ def main():
     try:
         browser, page = start_browser(profile, width, height)
         page.call("Page.enable")
+        page.call("Runtime.enable")
         first_frame = open_game(page, url, args.timeout)
         print(f"browser test: first frame after {first_frame:.1f} s")
         click(page, "Canvas/Modes/MissionsButton")
-        click(page, "Canvas/Levels/Level1")
+        # The level by touch, as on a phone.
+        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        click(page, "Canvas/Levels/Level1", finger=True)
         wait_for("the game's HUD", lambda: (c := ui_centre(page, "HUD/GameScreen")) and c["active"], 120)
         # A few frames in the world before the picture and the measurement.
         time.sleep(3)
@@ -155,6 +164,8 @@ def main():
         sizes = download_size(site)
         print("browser test: download (gzip -9): " + ", ".join(f"{n} {s / 1e6:.2f} MB" for n, s in sizes.items())
               + f"; total {sum(sizes.values()) / 1e6:.2f} MB")
+        problems = [line for line in page.console if line.startswith(("warning", "error"))]
+        print(f"browser test: {len(problems)} console warnings and errors" + "".join(f"\n  {p}" for p in problems[:20]))
         print("1 passed, 0 failed")
         return 0
     finally:

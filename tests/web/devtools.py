@@ -28,16 +28,23 @@ class DevToolsPage:
             raise ConnectionError("the browser refused the DevTools connection: " + reply.decode(errors="replace"))
         self.pending = reply.split(b"\r\n\r\n", 1)[1]
         self.next_id = 0
+        # The page's console lines, from Runtime.enable on.
+        self.console = []
 
     def close(self):
         self.sock.close()
 
     def call(self, method, **params):
-        """Sends a command and returns its result; events that arrive meanwhile are dropped."""
+        """Sends a command and returns its result; console lines that arrive meanwhile are kept in
+        `console`, other events dropped."""
         self.next_id += 1
         self._send(json.dumps({"id": self.next_id, "method": method, "params": params}))
         while True:
             message = json.loads(self._receive())
+            if message.get("method") == "Runtime.consoleAPICalled":
+                params = message["params"]
+                text = " ".join(str(a.get("value", a.get("description", ""))) for a in params.get("args", []))
+                self.console.append(f"{params.get('type')}: {text}")
             if message.get("id") == self.next_id:
                 if "error" in message:
                     raise RuntimeError(f"{method}: {message['error']}")
