@@ -19,20 +19,24 @@ std::string InfoLog(GLuint object, GetObjectParameter getParameter, GetObjectLog
     return text;
 }
 
-// The source's own `#version` line (if any) gives way to this build's GLSL dialect.
-std::string WithShaderHeader(std::string_view source) {
+#if defined(QUEN_GL_ES)
+// Shaders are written once in GLSL 3.30; for WebGL2 their `#version` line becomes GLSL ES 3.00's, with
+// the precision that desktop GLSL implies.
+std::string ForGlEs(std::string_view source) {
     if (source.starts_with("#version")) {
         const std::size_t lineEnd = source.find('\n');
         source = lineEnd == std::string_view::npos ? std::string_view{} : source.substr(lineEnd + 1);
     }
-    std::string text(kShaderHeader);
-    text += source;
-    return text;
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\n" + std::string(source);
 }
+#endif
 
-RenderResult<GLuint> Compile(GLenum stage, std::string_view rawSource, std::string_view programName) {
+RenderResult<GLuint> Compile(GLenum stage, std::string_view source, std::string_view programName) {
+#if defined(QUEN_GL_ES)
+    const std::string esSource = ForGlEs(source);
+    source = esSource;
+#endif
     const GLuint shader = glCreateShader(stage);
-    const std::string source = WithShaderHeader(rawSource);
     const char* text = source.data();
     const GLint length = static_cast<GLint>(source.size());
     glShaderSource(shader, 1, &text, &length);
