@@ -1,6 +1,8 @@
 // Runs one libcurl download at a time for the HTTP client's worker thread.
 #include "engine/platform/CurlTransfer.h"
 
+#include <curl/curl.h>
+
 #include <memory>
 #include <optional>
 #include <string>

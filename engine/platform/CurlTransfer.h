@@ -4,11 +4,13 @@
 #include "engine/platform/HttpOperation.h"
 #include "engine/platform/HttpSettings.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <cstddef>
 #include <string>
+
+// libcurl's own declaration of its multi handle, so that this header needs no curl headers (the
+// browser build implements this class over emscripten's fetch, in web/).
+typedef void CURLM;
 
 namespace engine {
 

@@ -14,11 +14,22 @@
 #include <unistd.h>
 #include <utility>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+
+// The browser build's desktop is the page's browser: the link opens in a new tab of its own, which gets
+// no handle back to the game's page.
+EM_JS(void, quen_open_in_browser, (const char* link),
+      { window.open(UTF8ToString(link), '_blank', 'noopener'); });
+#endif
+
 namespace engine {
 
 namespace {
 
+#if !defined(__EMSCRIPTEN__)
 constexpr std::string_view desktopOpener = "xdg-open";
+#endif
 constexpr std::string_view marketDetails = "//details?id=";
 constexpr std::string_view storeDetails = "https://play.google.com/store/apps/details?id=";
 // Links come from data files; a runaway one should not flood the log.
@@ -109,6 +120,10 @@ void LinkOpener::Write(PlatformLogLevel level, std::string_view text) const {
 }
 
 bool LinkOpener::StartDesktopOpener(const std::string& link) const {
+#if defined(__EMSCRIPTEN__)
+    quen_open_in_browser(link.c_str());
+    return true;
+#else
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     // The opener should not inherit signals the game happens to block.
@@ -136,6 +151,7 @@ bool LinkOpener::StartDesktopOpener(const std::string& link) const {
         }
     }).detach();
     return true;
+#endif
 }
 
 }  // namespace engine

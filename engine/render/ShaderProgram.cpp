@@ -19,7 +19,23 @@ std::string InfoLog(GLuint object, GetObjectParameter getParameter, GetObjectLog
     return text;
 }
 
+#if defined(QUEN_GL_ES)
+// Shaders are written once in GLSL 3.30; for WebGL2 their `#version` line becomes GLSL ES 3.00's, with
+// the precision that desktop GLSL implies.
+std::string ForGlEs(std::string_view source) {
+    if (source.starts_with("#version")) {
+        const std::size_t lineEnd = source.find('\n');
+        source = lineEnd == std::string_view::npos ? std::string_view{} : source.substr(lineEnd + 1);
+    }
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\n" + std::string(source);
+}
+#endif
+
 RenderResult<GLuint> Compile(GLenum stage, std::string_view source, std::string_view programName) {
+#if defined(QUEN_GL_ES)
+    const std::string esSource = ForGlEs(source);
+    source = esSource;
+#endif
     const GLuint shader = glCreateShader(stage);
     const char* text = source.data();
     const GLint length = static_cast<GLint>(source.size());
