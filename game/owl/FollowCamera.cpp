@@ -42,9 +42,14 @@ void FollowCamera::LateUpdate() {
     if (!target) return;
     const engine::Transform& owl = *target;
     const engine::Vector3 owlPosition = owl.position();
-    const engine::Vector3 resting = owl.TransformPoint(restOffset);
+    const engine::Vector3 angles = owl.eulerAngles();
+    const engine::Quaternion frame =
+        engine::EulerToQuat({engine::DeltaAngle(0.0f, angles.x) * followPitch, angles.y, 0.0f});
+    const engine::Vector3 scale = owl.lossyScale();
+    const engine::Vector3 resting = owlPosition + frame * (restOffset * scale);
+    const engine::Vector3 aim = owlPosition + frame * (aimOffset * scale);
     const engine::Vector3 pivot = owlPosition + engine::kUp * pivotHeight;
-    const float heading = owl.eulerAngles().y;
+    const float heading = angles.y;
     const float dt = engine::Time::deltaTime();
     const float settle = EaseFactor(dt, kSettleSeconds);
     if (!placed) {
@@ -67,7 +72,7 @@ void FollowCamera::LateUpdate() {
     reach = open < reach ? open : std::min(open, engine::Lerp(reach, 1.0f, settle));
     const engine::Vector3 position = pivot + back * reach;
 
-    engine::Vector3 look = owl.TransformPoint(aimOffset) - position;
+    engine::Vector3 look = aim - position;
     if (engine::SqrMagnitude(look) < 1e-6f) look = owl.forward();
     const engine::Vector3 side = glm::cross(engine::kUp, engine::Normalized(look));
     const float radians = glm::radians(bank);
@@ -124,7 +129,8 @@ float FollowCamera::ClearFractionOfProps(const engine::Vector3& from, const engi
 }
 
 void FollowCamera::Reflect(engine::TypeBuilder<FollowCamera>& t) {
-    t.Field("followLag", &FollowCamera::followLag).Field("bankPerTurn", &FollowCamera::bankPerTurn);
+    t.Field("followLag", &FollowCamera::followLag).Field("followPitch", &FollowCamera::followPitch);
+    t.Field("bankPerTurn", &FollowCamera::bankPerTurn);
     t.Field("maxBank", &FollowCamera::maxBank).Field("speedFieldOfView", &FollowCamera::speedFieldOfView);
     t.Field("fullSpeed", &FollowCamera::fullSpeed).Field("pivotHeight", &FollowCamera::pivotHeight);
     t.Field("clearance", &FollowCamera::clearance).Field("solidLayers", &FollowCamera::solidLayers);

@@ -29,6 +29,9 @@ public:
     /// Time the camera takes to close about two thirds of the gap to its resting spot, seconds.
     /// Default 0.12; 0 follows rigidly.
     float followLag = 0.12f;
+    /// Share of the owl's climb or dive angle the camera tilts with, 0-1: at 1 a climb shows the sky
+    /// only. Default 0.35. The owl's own roll is never followed.
+    float followPitch = 0.35f;
     /// Roll into a turn per degree per second of the owl's heading change, degrees. Default 0.06.
     float bankPerTurn = 0.06f;
     /// Largest roll into a turn, degrees. Default 8.

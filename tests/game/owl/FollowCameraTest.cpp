@@ -52,6 +52,16 @@ TEST_F(FollowCameraTest, TrailsTheOwlAndSettlesAtItsRestingSpot) {
         << "looks where the scene's pose looked";
 }
 
+TEST_F(FollowCameraTest, TiltsWithAShareOfTheOwlsClimbAndNeverWithItsRoll) {
+    ASSERT_TRUE(LoadWith());
+    Frames(1);
+    Owl().SetEulerAngles({-20, 0, 30});  // nose up, wings rolled
+    Frames(120);
+    const float pitch = glm::radians(12.0f - 20.0f * 0.35f);
+    EXPECT_NEAR(glm::dot(Camera().forward(), Vector3(0, -std::sin(pitch), std::cos(pitch))), 1, 1e-4f);
+    EXPECT_NEAR(Camera().right().y, 0, 1e-4f);
+}
+
 TEST_F(FollowCameraTest, BanksIntoTurnsAndLevelsOutAfter) {
     struct Case {
         float degreesPerFrame;
