@@ -62,7 +62,11 @@ void PlayerController::SpellBeckAttack() {
     if (eatf != 0 || attackf != 0 || energyCurrent < 25 || waterCurrent < 15) return;
     energyCurrent -= 25;
     waterCurrent -= 15;
-    if (engine::Object* target = TargetOf(PTCBack)) Hurt(*target, PTCBack->coltag, 2 * Damage);
+    if (engine::Object* target = TargetOf(PTCBack)) {
+        Hurt(*target, PTCBack->coltag, 2 * Damage);
+        // Its backward motion has no bite clip to sound it, so the hit is heard here.
+        SoundPlay("owl_attack");
+    }
     Lunge(*this, 6, -attackSpeed);
 }
 
