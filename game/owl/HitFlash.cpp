@@ -39,7 +39,9 @@ void HitFlash::Restore() {
 }
 
 void HitFlash::Reflect(engine::TypeBuilder<HitFlash>& t) {
-    t.Field("tint", &HitFlash::tint).Field("seconds", &HitFlash::seconds).Field("remaining", &HitFlash::remaining);
+    t.Field("tint", &HitFlash::tint)
+        .Field("seconds", &HitFlash::seconds)
+        .Field("remaining", &HitFlash::remaining);
 }
 
 QUEN_REGISTER(HitFlash, engine::Behaviour);
