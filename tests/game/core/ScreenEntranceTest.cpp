@@ -16,7 +16,8 @@ protected:
 };
 
 TEST_F(ScreenEntranceTest, PartsGrowToTheirOwnSizeWhileTheGameIsStopped) {
-    ASSERT_TRUE(Load(R"({"objects": [{"name": "Win", "active": false, "components": [{"type": "ScreenEntrance", "still": ["Dim"]}],
+    ASSERT_TRUE(Load(
+        R"({"objects": [{"name": "Win", "active": false, "components": [{"type": "ScreenEntrance", "still": ["Dim"]}],
       "children": [{"name": "Dim"}, {"name": "Title"}, {"name": "Reward", "transform": {"scale": [2, 2, 2]}}]}]})"));
     engine::Time::SetTimeScale(0);
     Find("Win")->SetActive(true);
