@@ -46,6 +46,8 @@ public:
     /// object moved, the ground changed or Invalidate; `ground` (may be null) is what snapToGround and
     /// the scatter rules measure against.
     std::span<const Matrix4> Instances(const Terrain* ground);
+    /// The props as last worked out by Instances, without working them out again (empty before that).
+    std::span<const Matrix4> Placed() const { return instances_; }
     /// Each instance's uniform scale, in the order of Instances (for culling).
     std::span<const float> Scales() const { return scales_; }
     /// Forgets the computed props, after the configuration was changed in code.

@@ -106,6 +106,8 @@ void Renderer3D::UseSceneShader(const Camera& camera, const SceneEnvironment& en
     sceneShader_.SetFloat("fogEnd", fog.end);
     sceneShader_.SetFloat("fogAmount", fog.enabled ? 1.0f : 0.0f);
     sceneShader_.SetFloat("fogFromSky", fog.matchSky ? 1.0f : 0.0f);
+    const float above = std::max(camera.position.y - fog.baseHeight, 0.0f);
+    sceneShader_.SetFloat("fogStretch", fog.thinningHeight > 0.0f ? 1.0f + above / fog.thinningHeight : 1.0f);
     sceneShader_.SetVec3("skyTop", environment.sky.top);
     sceneShader_.SetVec3("skyHorizon", environment.sky.horizon);
     sceneShader_.SetFloat("skyCurve", std::max(environment.sky.curve, 1e-3f));
@@ -132,6 +134,12 @@ void Renderer3D::DrawSky(const glm::mat4& viewRotationProjection, const SkyGradi
     skyShader_.SetVec3("skyTop", sky.top);
     skyShader_.SetVec3("skyHorizon", sky.horizon);
     skyShader_.SetFloat("skyCurve", std::max(sky.curve, 1e-3f));
+    skyShader_.SetVec3("towardSun", sky.towardSun);
+    skyShader_.SetVec3("sunColour", sky.sunColour);
+    skyShader_.SetFloat("sunDiscCosine", sky.sunDiscCosine);
+    skyShader_.SetFloat("cloudCover", sky.cloudCover);
+    skyShader_.SetVec3("cloudColour", sky.cloudColour);
+    skyShader_.SetVec2("cloudOffset", sky.cloudOffset);
     glBindVertexArray(skyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;

@@ -33,6 +33,15 @@ struct SkyGradient {
     glm::vec3 horizon{0.76f, 0.85f, 0.95f};
     /// Shape of the blend over elevation: below 1 the top colour comes in quickly; 1 is linear.
     float curve = 0.6f;
+    /// Unit direction from the viewer to the sun, its colour, and the cosine of the disc's angular
+    /// radius (1: no disc).
+    glm::vec3 towardSun{-0.3f, 0.86f, -0.39f};
+    glm::vec3 sunColour{1.0f, 0.97f, 0.9f};
+    float sunDiscCosine = 1.0f;
+    /// Share of the sky under cloud, 0-1, the clouds' colour and how far they have drifted.
+    float cloudCover = 0.0f;
+    glm::vec3 cloudColour{1.0f};
+    glm::vec2 cloudOffset{0.0f};
 };
 
 /// Distance fog towards a colour, linear between two distances from the camera (units).
@@ -45,6 +54,10 @@ struct DistanceFog {
     /// Fade into the sky gradient behind each face instead of `colour`, so that tall distant land
     /// (mountains) leaves no seam against the sky where it is cut off.
     bool matchSky = false;
+    /// Above `baseHeight` (world y) the fog thins: every `thinningHeight` units of the camera's height
+    /// stretch start and end once more, though everything is still hidden by `end`. 0: never thins.
+    float baseHeight = 0.0f;
+    float thinningHeight = 0.0f;
 };
 
 /// Everything about a frame's look that is not geometry.

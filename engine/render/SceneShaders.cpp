@@ -44,6 +44,7 @@ uniform float fogStart;
 uniform float fogEnd;
 uniform float fogAmount;
 uniform float fogFromSky;
+uniform float fogStretch;
 uniform vec3 skyTop;
 uniform vec3 skyHorizon;
 uniform float skyCurve;
@@ -55,7 +56,11 @@ void main() {
     vec3 lit = albedo.rgb * (ambient + lightColour * max(dot(n, towardLight), 0.0));
     vec3 towardFace = worldPosition - cameraPosition;
     float distanceToCamera = length(towardFace);
-    float fog = fogAmount * clamp((distanceToCamera - fogStart) / max(fogEnd - fogStart, 1e-4), 0.0, 1.0);
+    // Seen from high up the air is thinner, but whatever lies at the end distance is still hidden, so
+    // that nothing pops in or out at the edge of the drawn world.
+    float thin = clamp((distanceToCamera / fogStretch - fogStart) / max(fogEnd - fogStart, 1e-4), 0.0, 1.0);
+    float edge = clamp((distanceToCamera - 0.7 * fogEnd) / max(0.3 * fogEnd, 1e-4), 0.0, 1.0);
+    float fog = fogAmount * max(thin, edge);
     vec3 haze = fogColour;
     // The same gradient as the sky pass, seen in this face's direction; only where there is fog, which
     // spares the near half of the frame the power function.
@@ -87,14 +92,49 @@ uniform mat4 inverseViewRotationProjection;
 uniform vec3 skyTop;
 uniform vec3 skyHorizon;
 uniform float skyCurve;
+uniform vec3 towardSun;
+uniform vec3 sunColour;
+uniform float sunDiscCosine;
+uniform float cloudCover;
+uniform vec3 cloudColour;
+uniform vec2 cloudOffset;
 
 out vec4 fragColour;
+
+float Hash(vec2 p) {
+    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+}
+
+// Smooth value noise in about [0, 1].
+float ValueNoise(vec2 p) {
+    vec2 cell = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(cell), Hash(cell + vec2(1.0, 0.0)), u.x),
+               mix(Hash(cell + vec2(0.0, 1.0)), Hash(cell + vec2(1.0, 1.0)), u.x), u.y);
+}
 
 void main() {
     vec4 farPoint = inverseViewRotationProjection * vec4(ndc, 1.0, 1.0);
     vec3 direction = normalize(farPoint.xyz / farPoint.w);
     float t = pow(clamp(direction.y, 0.0, 1.0), skyCurve);
-    fragColour = vec4(mix(skyHorizon, skyTop, t), 1.0);
+    vec3 colour = mix(skyHorizon, skyTop, t);
+    float toSun = dot(direction, towardSun);
+    // A soft glow around the sun and its disc with a slightly blurred rim.
+    if (sunDiscCosine < 1.0) {
+        colour += sunColour * (0.22 * pow(max(toSun, 0.0), 16.0) +
+                               smoothstep(sunDiscCosine - 0.00025, sunDiscCosine, toSun));
+    }
+    if (cloudCover > 0.0 && direction.y > 0.01) {
+        // Clouds on a flat layer overhead, thinning out towards the horizon where the layer gets flat.
+        vec2 layer = direction.xz / direction.y * 0.7 + cloudOffset;
+        float n = (0.5 * ValueNoise(layer) + 0.25 * ValueNoise(layer * 2.03 + 5.2) +
+                   0.125 * ValueNoise(layer * 4.07 + 1.7)) / 0.875;
+        float cloud = smoothstep(1.0 - cloudCover, 1.0 - cloudCover + 0.3, n) * smoothstep(0.01, 0.2, direction.y);
+        vec3 lit = cloudColour * (0.82 + 0.18 * max(toSun, 0.0));
+        colour = mix(colour, lit, cloud * 0.9);
+    }
+    fragColour = vec4(colour, 1.0);
 }
 )";
 

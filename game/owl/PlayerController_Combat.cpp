@@ -2,6 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Saturating.h"
+#include "game/owl/HitFlash.h"
 #include "game/owl/PlayerController.h"
 #include "game/owl/PlayerTriggerCollider.h"
 #include "game/owl/RegisteredAccess.h"
@@ -20,6 +21,7 @@ engine::Object* TargetOf(const engine::Handle<PlayerTriggerCollider>& probe) {
 /// Takes `damage` off a ground animal ("Animal", its BotController's healthCurrent) or an eagle or
 /// wizard ("Bot", its Health, and it reacts to the hit).
 void Hurt(engine::Object& target, const std::string& tag, int32_t damage) {
+    HitFlash::On(target);
     const float loss = -static_cast<float>(damage);
     if (tag == "Animal") {
         AddToRegisteredNumber(target, "BotController", "healthCurrent", loss);
@@ -60,7 +62,11 @@ void PlayerController::SpellBeckAttack() {
     if (eatf != 0 || attackf != 0 || energyCurrent < 25 || waterCurrent < 15) return;
     energyCurrent -= 25;
     waterCurrent -= 15;
-    if (engine::Object* target = TargetOf(PTCBack)) Hurt(*target, PTCBack->coltag, 2 * Damage);
+    if (engine::Object* target = TargetOf(PTCBack)) {
+        Hurt(*target, PTCBack->coltag, 2 * Damage);
+        // Its backward motion has no bite clip to sound it, so the hit is heard here.
+        SoundPlay("owl_attack");
+    }
     Lunge(*this, 6, -attackSpeed);
 }
 

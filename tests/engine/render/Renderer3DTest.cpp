@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace engine::test {
@@ -151,6 +152,53 @@ TEST_F(Renderer3DTest, FogFadesDistantFacesIntoTheFogColour) {
         const glm::ivec4 expected = ToBytes(glm::vec4(glm::mix(lit, glm::vec3(1.0f), c.fogFraction), 1.0f));
         EXPECT_TRUE(Near(centre, expected, 4)) << "distance " << c.distance << ": " << Describe(centre);
     }
+}
+
+TEST_F(Renderer3DTest, FogThinsAsTheCameraClimbsButStillHidesTheEndDistance) {
+    struct Case {
+        float height;
+        float distance;
+        float fogFraction;
+    };
+    // Fog from 10 to 50 that doubles its distances 100 units above the base height of 20.
+    const Case cases[] = {{0.0f, 30.0f, 0.5f}, {120.0f, 30.0f, 0.125f}, {120.0f, 60.0f, 1.0f}};
+    const Mesh box = MakeBox();
+    SceneEnvironment environment = PlainEnvironment();
+    environment.fog = {true, glm::vec3(1.0f), 10.0f, 50.0f, false, 20.0f, 100.0f};
+    for (const Case& c : cases) {
+        Camera camera;
+        camera.position = {0.0f, c.height, 0.0f};
+        DrawList list;
+        const float scale = c.distance / 6.0f;
+        list.Add(box,
+                 At({0.0f, c.height, c.distance + scale}) * glm::scale(glm::mat4(1.0f), glm::vec3(scale)));
+        const glm::u8vec4 centre = Draw(camera, environment, list).At(kViewWidth / 2, kViewHeight / 2);
+        const glm::vec3 lit = glm::vec3(kBoxColour) * 0.9f;
+        const glm::ivec4 expected = ToBytes(glm::vec4(glm::mix(lit, glm::vec3(1.0f), c.fogFraction), 1.0f));
+        EXPECT_TRUE(Near(centre, expected, 4))
+            << c.height << " up, " << c.distance << " away: " << Describe(centre);
+    }
+}
+
+TEST_F(Renderer3DTest, TheSunShinesWhereItIsAndCloudsCoverTheSkyOverhead) {
+    SceneEnvironment environment = PlainEnvironment();
+    environment.sky.towardSun = glm::normalize(glm::vec3(0.0f, 0.5f, 1.0f));
+    environment.sky.sunColour = glm::vec3(1.0f, 1.0f, 0.0f);
+    environment.sky.sunDiscCosine = std::cos(glm::radians(3.0f));
+    Camera camera;
+    camera.rotation = Euler(-glm::degrees(std::atan(0.5f)), 0.0f);
+    const Image sunny = Draw(camera, environment, DrawList{});
+    const glm::u8vec4 sun = sunny.At(kViewWidth / 2, kViewHeight / 2);
+    EXPECT_GT(sun.r, 240) << Describe(sun);
+    EXPECT_LT(sunny.At(2, kViewHeight - 2).r, 100) << "the glow fades away from the sun";
+
+    environment.sky.cloudCover = 1.0f;
+    environment.sky.cloudColour = glm::vec3(1.0f, 0.0f, 1.0f);
+    environment.sky.cloudOffset = {3.3f, 7.1f};
+    camera.rotation = Euler(-90.0f, 180.0f);
+    const glm::u8vec4 overhead = Draw(camera, environment, DrawList{}).At(kViewWidth / 2, kViewHeight / 2);
+    EXPECT_GT(overhead.r, 180) << Describe(overhead);
+    EXPECT_LT(overhead.g, 120) << "the cloud colour: " << Describe(overhead);
 }
 
 TEST_F(Renderer3DTest, SkyFogFadesEachFaceIntoTheSkyBehindIt) {

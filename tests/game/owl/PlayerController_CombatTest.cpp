@@ -124,8 +124,10 @@ TEST_F(PlayerControllerCombatTest, TheSwipeAndTheBackAttackTakeTwiceTheBite) {
     EXPECT_NEAR(Velocity().z, 6, 1e-4);
 
     owl().attackf = 0;
+    ASSERT_FALSE(Sounding("owl_attack"));
     owl().SpellBeckAttack();
     EXPECT_FLOAT_EQ(AnimalHealth("Behind"), 50);
+    EXPECT_TRUE(Sounding("owl_attack")) << "the hit behind is heard";
     EXPECT_EQ(owl().energyCurrent, 30);
     EXPECT_EQ(owl().waterCurrent, 45);
     EXPECT_FLOAT_EQ(owl().attackf, 0) << "the owl moves again at once";
