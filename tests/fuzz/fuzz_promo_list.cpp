@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const game::CrossGame& game : list.games) {
         quenfuzz::Check(game::IsPackageName(game.bundle), "a record's package is a package name");
         quenfuzz::Check(!game.img.empty(), "a record has a picture address");
-        quenfuzz::Check(game.GetUrl() == "market://details?id=" + game.bundle, "the store link is the package's");
+        quenfuzz::Check(game.GetUrl() == "market://details?id=" + game.bundle,
+                        "the store link is the package's");
     }
     quenfuzz::Check(list.skippedLines >= 0 && list.games.size() <= size, "no more records than bytes");
     return 0;
