@@ -3,6 +3,7 @@
 
 #include "engine/app/RunnerInput.h"
 #include "engine/app/ScriptPlayer.h"
+#include "engine/app/StopSignals.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -14,7 +15,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,21 +30,6 @@ constexpr double kLongestFrame = 0.1;
 /// About 19 days of game time at 60 frames a second.
 constexpr uint64_t kMostFrames = 100'000'000;
 constexpr double kMostSeconds = 1e6;
-
-volatile std::sig_atomic_t stopRequested = 0;
-
-void RequestStop(int) {
-    stopRequested = 1;
-}
-
-/// SIGINT and SIGTERM end the run after the current frame, and the store is saved as at a normal end.
-void CatchStopSignals() {
-    struct sigaction action {};
-    action.sa_handler = RequestStop;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
 
 }  // namespace
 
@@ -86,7 +71,7 @@ bool HeadlessRunner::Run(RunReport& report) {
                                     : static_cast<int64_t>(std::llround(options_.seconds / options_.dt));
     if (options_.catchSignals) CatchStopSignals();
     for (int64_t frame = 1; frame <= totalFrames; ++frame) {
-        if (stopRequested) {
+        if (StopRequested()) {
             Prefs::Save();
             report.error = "stopped by a signal after " + std::to_string(report.frames) + " frames";
             return false;

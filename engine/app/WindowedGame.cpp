@@ -7,6 +7,7 @@
 #include "engine/app/SdlInput.h"
 #include "engine/app/SdlWindow.h"
 #include "engine/app/SettingsPanel.h"
+#include "engine/app/StopSignals.h"
 #include "engine/app/UserSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
@@ -28,7 +29,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -39,20 +39,6 @@ namespace {
 
 constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.1f;
-
-volatile std::sig_atomic_t stopRequested = 0;
-
-void RequestStop(int) {
-    stopRequested = 1;
-}
-
-void CatchStopSignals() {
-    struct sigaction action {};
-    action.sa_handler = RequestStop;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
 
 std::string StartScene(const WindowedOptions& options) {
     if (!options.scene.empty()) return options.scene;
@@ -209,7 +195,7 @@ void Session::PumpEvents() {
         }
         input_->Handle(event, Geometry());
     }
-    if (stopRequested) quit_ = true;
+    if (StopRequested()) quit_ = true;
 }
 
 void Session::Frame(int64_t frame, float dt) {
