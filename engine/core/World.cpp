@@ -8,7 +8,9 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <tuple>
 
 namespace engine {
 
@@ -57,9 +59,10 @@ void World::ForEachStarted(FrameHook hook, Fn&& fn) {
 }
 
 void World::ListHooks(Behaviour& b) {
-    const unsigned bits[] = {kFixedUpdateHook, kUpdateHook, kLateUpdateHook};
-    for (size_t h = 0; h < hookLists_.size(); ++h) {
-        if (b.hooks_ & bits[h]) hookLists_[h].push_back(static_cast<uint32_t>(b.updateIndex_));
+    constexpr std::array<unsigned, 3> kHookBits = {kFixedUpdateHook, kUpdateHook, kLateUpdateHook};
+    static_assert(kHookBits.size() == std::tuple_size_v<decltype(hookLists_)>);
+    for (size_t h = 0; h < kHookBits.size(); ++h) {
+        if (b.hooks_ & kHookBits[h]) hookLists_[h].push_back(static_cast<uint32_t>(b.updateIndex_));
     }
 }
 

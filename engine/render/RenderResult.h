@@ -18,9 +18,9 @@ public:
         result.value_ = std::move(value);
         return result;
     }
-    static RenderResult Fail(std::string error) {
+    static RenderResult Fail(const std::string& error) {
         RenderResult result;
-        result.error_ = std::move(error);
+        result.error_ = error;
         return result;
     }
 

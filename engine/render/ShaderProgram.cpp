@@ -48,7 +48,7 @@ RenderResult<GLuint> Compile(GLenum stage, std::string_view source, std::string_
         std::string error = std::string(programName) + ": " + stageName +
                             " shader does not compile: " + InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
         glDeleteShader(shader);
-        return RenderResult<GLuint>::Fail(std::move(error));
+        return RenderResult<GLuint>::Fail(error);
     }
     return RenderResult<GLuint>::Ok(shader);
 }
@@ -92,7 +92,7 @@ RenderResult<ShaderProgram> ShaderProgram::Create(std::string_view name, std::st
         std::string error = std::string(name) + ": program does not link: " +
                             InfoLog(program, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(program);
-        return RenderResult<ShaderProgram>::Fail(std::move(error));
+        return RenderResult<ShaderProgram>::Fail(error);
     }
     return RenderResult<ShaderProgram>::Ok(ShaderProgram(program));
 }

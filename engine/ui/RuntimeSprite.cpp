@@ -30,7 +30,10 @@ std::shared_ptr<const RuntimeSprite> RuntimeSprite::Whole(std::shared_ptr<const 
     const int w = texture->width;
     const int h = texture->height;
     sprite->rectSize = Vector2(static_cast<float>(w), static_cast<float>(h));
-    sprite->pivot = Vector2(static_cast<float>(w / 2), static_cast<float>(h / 2));
+    // The pivot sits on a whole pixel: halves are rounded down.
+    const int pivotX = w / 2;
+    const int pivotY = h / 2;
+    sprite->pivot = Vector2(static_cast<float>(pivotX), static_cast<float>(pivotY));
     sprite->texture = std::move(texture);
     return sprite;
 }

@@ -81,7 +81,7 @@ void GameManager::Update() {
     JoyPos = {engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical")};
 }
 
-void GameManager::ChangeState(std::string state) {
+void GameManager::ChangeState(const std::string& state) {
     struct Entry {
         const char* name;
         GameState state;

@@ -55,7 +55,7 @@ public:
     void OnDestroy() override;
 
     /// "Play", "Pause", "Win" or "Lose"; anything else is a warning and changes nothing.
-    void ChangeState(std::string state);
+    void ChangeState(const std::string& state);
     void SetJoy(engine::Vector2 joy);
     /// Reads playerInfo and the owl's maxima; a first-time player gets the tutorial and a pause.
     void LoadPlayerData();

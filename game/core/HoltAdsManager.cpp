@@ -127,7 +127,7 @@ bool HoltAdsManager::IsAvailableRewardedAds() const {
     return Sdk().IsRewardedAdReady(maxRewardedId);
 }
 
-void HoltAdsManager::ShowInterstitial(Callback completed) {
+void HoltAdsManager::ShowInterstitial(const Callback& completed) {
     interstitialCompleted.RemoveAllListeners();
     if (completed) interstitialCompleted.AddListener(completed);
     if (engine::Platform::IsDevelopmentBuild()) {
@@ -141,7 +141,7 @@ void HoltAdsManager::ShowInterstitial(Callback completed) {
     Sdk().ShowInterstitial(maxInterstitialId);
 }
 
-void HoltAdsManager::ShowRewarded(Callback completed, Callback unCompleted) {
+void HoltAdsManager::ShowRewarded(const Callback& completed, Callback unCompleted) {
     rewardComplited.RemoveAllListeners();
     if (completed) rewardComplited.AddListener(completed);
     rewardUnComplited.RemoveAllListeners();

@@ -35,9 +35,9 @@ public:
     void OnDestroy() override;
 
     /// `completed` runs when the interstitial closes (at once in a development build); may be empty.
-    void ShowInterstitial(Callback completed);
+    void ShowInterstitial(const Callback& completed);
     void ShowInterstitial() { ShowInterstitial(Callback{}); }
-    void ShowRewarded(Callback completed, Callback unCompleted);
+    void ShowRewarded(const Callback& completed, Callback unCompleted);
     void ShowRewarded() { ShowRewarded(Callback{}, Callback{}); }
     /// Creates the banner 2 s of game time later, if isNeedBanner.
     void ShowBanner();

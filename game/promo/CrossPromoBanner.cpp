@@ -137,7 +137,7 @@ void CrossPromoBanner::BtnBanner() {
     SetShown(false);
 }
 
-void CrossPromoBanner::Init(std::string _txtFile) {
+void CrossPromoBanner::Init(const std::string& _txtFile) {
     CrossPromoList list = ParseCrossPromoList(_txtFile);
     if (list.skippedLines > 0) {
         Note(engine::LogLevel::Warning,

@@ -42,7 +42,7 @@ public:
     /// was shown, since there is no link yet.
     void BtnBanner();
     /// Replaces `tempBase` by the records of a list text, then drops the running app.
-    void Init(std::string _txtFile);
+    void Init(const std::string& _txtFile);
     /// With `removeThisApp`, drops the first record whose `bundle` is the running app's identifier
     /// in lower case.
     void RemoveThis();

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace quentest {
 
 GameSession::GameSession(const std::string& scene, const std::string& dataDir) {
@@ -51,7 +53,7 @@ void GameSession::Frames(int count) {
 }
 
 void GameSession::Simulate(float seconds) {
-    Frames(static_cast<int>(seconds / kFrame + 0.5f));
+    Frames(static_cast<int>(std::lround(seconds / kFrame)));
 }
 
 bool GameSession::Press(const std::string& path) {

@@ -26,7 +26,8 @@ void WriteTone(const std::filesystem::path& file, float seconds, int sampleRate,
     const auto frames = static_cast<size_t>(std::lround(seconds * static_cast<float>(sampleRate)));
     std::vector<short> samples(frames * static_cast<size_t>(channels));
     for (size_t i = 0; i < samples.size(); ++i) {
-        const double t = static_cast<double>(i / static_cast<size_t>(channels)) / sampleRate;
+        const size_t frame = i / static_cast<size_t>(channels);
+        const double t = static_cast<double>(frame) / sampleRate;
         samples[i] = static_cast<short>(8000.0 * std::sin(2.0 * std::numbers::pi * 440.0 * t));
     }
     EXPECT_EQ(sf_writef_short(out, samples.data(), static_cast<sf_count_t>(frames)),

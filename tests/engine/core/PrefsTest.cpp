@@ -63,7 +63,7 @@ TEST_F(PrefsTest, SaveKeepsThePreviousFileAsBackup) {
     Prefs::Save();
     std::ifstream backup(dir / "prefs.json.bak");
     std::string text((std::istreambuf_iterator<char>(backup)), {});
-    EXPECT_NE(text.find("1"), std::string::npos);
+    EXPECT_NE(text.find('1'), std::string::npos);
 }
 
 TEST_F(PrefsTest, UnreadableKeysAreDroppedAndTheOthersKept) {

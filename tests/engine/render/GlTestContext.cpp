@@ -92,6 +92,10 @@ Image OffscreenTarget::Read() const {
 void GlTest::SetUp() {
     std::string error;
     ASSERT_TRUE(EnsureGlContext(error)) << "render tests need an OpenGL 3.3 core context: " << error;
+    ClearFrame();
+}
+
+void GlTest::ClearFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, kViewWidth, kViewHeight);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);

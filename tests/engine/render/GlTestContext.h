@@ -44,6 +44,8 @@ private:
 class GlTest : public ::testing::Test {
 protected:
     void SetUp() override;
+    /// Back to a black frame of the test size, for a test that draws several frames in turn.
+    static void ClearFrame();
     /// The current framebuffer, top row first.
     Image Capture() const;
 };

@@ -77,7 +77,7 @@ TEST_F(UiRendererTest, RotationTurnsTheQuadAboutItsPivot) {
     EXPECT_EQ(centred.min, glm::ivec2(55, 40));
     EXPECT_EQ(centred.max, glm::ivec2(64, 79));
 
-    GlTest::SetUp();
+    ClearFrame();
     ui->Begin(kViewWidth, kViewHeight);
     quad.pivot = {0.0f, 0.0f};
     ui->DrawQuad(quad);
@@ -112,7 +112,7 @@ TEST_F(UiRendererTest, FilledImageShowsItsFractionFromTheOrigin) {
          {{40, 20}, {80, 40}}},
     };
     for (const Case& c : cases) {
-        GlTest::SetUp();
+        ClearFrame();
         ui->Begin(kViewWidth, kViewHeight);
         UiQuad quad;
         quad.rect = {{40.0f, 20.0f}, {80.0f, 80.0f}};
@@ -174,7 +174,7 @@ TEST_F(UiRendererTest, TextAlignmentPlacesTheInkInTheRect) {
                           {TextAlign::Centre, 80.0f},
                           {TextAlign::Right, 150.0f - width / 2}};
     for (const Case& c : cases) {
-        GlTest::SetUp();
+        ClearFrame();
         ui->Begin(kViewWidth, kViewHeight);
         style.align = c.align;
         ui->DrawText(font.get(), "HOOT", rect, style, glm::vec4(1.0f));

@@ -46,7 +46,7 @@ Samples WingLoop() {
     constexpr double kPeriod = 0.5;
     Samples out(SampleCount(kBeats * kPeriod));
     for (int k = 0; k < kBeats; ++k) {
-        const auto seed = static_cast<std::uint64_t>(200 + 2 * k);
+        const std::uint64_t seed = 200 + 2 * static_cast<std::uint64_t>(k);
         const double at = kPeriod * k;
         MixIntoWrapped(out, AtLevel(Whoosh(0.36, 200.0, 900.0, seed), 1.0), SampleCount(at));
         MixIntoWrapped(out, AtLevel(Whoosh(0.2, 400.0, 1300.0, seed + 1), 0.3), SampleCount(at + 0.28));
