@@ -1,6 +1,7 @@
 // quenmoor: the windowed game.
 #include "apps/buildinfo/BuildInfo.h"
 
+#include "engine/app/Sanitizers.h"
 #include "engine/app/WindowedGame.h"
 #include "engine/app/WindowedOptions.h"
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     return engine::RunWindowedGame(options);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QUEN_ADDRESS_SANITIZER)
 // Mesa's software rasteriser keeps compiler and state caches it never frees, and the D-Bus client
 // SDL talks to under X keeps a buffer; neither is ours.
 extern "C" const char* __lsan_default_suppressions() {

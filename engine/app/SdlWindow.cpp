@@ -1,6 +1,7 @@
 // Window and GL context creation with SDL2.
 #include "engine/app/SdlWindow.h"
 
+#include "engine/app/Sanitizers.h"
 #include "engine/render/Gl.h"
 
 #include <SDL2/SDL.h>
@@ -50,9 +51,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
 
 SdlWindow::~SdlWindow() {
     if (frameFence_) glDeleteSync(static_cast<GLsync>(frameFence_));
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QUEN_ADDRESS_SANITIZER)
     // Mesa unloads its driver with the last context, after which the leak checker can no longer tell
     // the driver's never-freed caches from ours; sanitizer builds leave the context to the process exit.
+    static_cast<void>(context_);
     SDL_HideWindow(window_);
 #else
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));

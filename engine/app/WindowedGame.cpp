@@ -3,6 +3,7 @@
 
 #include "engine/app/LoadingNotice.h"
 #include "engine/app/RunnerInput.h"
+#include "engine/app/Sanitizers.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/app/SdlInput.h"
 #include "engine/app/SdlWindow.h"
@@ -68,7 +69,7 @@ public:
         input_.reset();
         window_.reset();
         SetRenderWarningSink(nullptr);
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(QUEN_ADDRESS_SANITIZER)
         SDL_Quit();
 #endif
     }
