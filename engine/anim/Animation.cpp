@@ -181,8 +181,11 @@ void Animation::Advance(float dt) {
         state.time_ += dt * state.speed;
         switch (state.EffectiveWrap()) {
             case WrapMode::Loop:
-                state.time_ = std::fmod(state.time_, length);
-                if (state.time_ < 0.0f) state.time_ += length;
+                // Mostly still inside the clip, where fmod would return the time unchanged.
+                if (state.time_ >= length || state.time_ < 0.0f) {
+                    state.time_ = std::fmod(state.time_, length);
+                    if (state.time_ < 0.0f) state.time_ += length;
+                }
                 break;
             case WrapMode::ClampForever:
                 state.time_ = std::clamp(state.time_, 0.0f, length);

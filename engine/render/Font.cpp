@@ -44,8 +44,28 @@ constexpr std::array<const char*, 5> kDefaultFontPaths{
     "/usr/share/fonts/dejavu-sans-fonts/DejaVuSans.ttf",
 };
 
+constexpr int kMinAtlasSide = 64;
 constexpr int kMaxAtlasSide = 4096;
 constexpr int kGlyphPadding = 1;
+
+/// Doubles the shorter side of a bitmap (the width when they are equal).
+void Grow(int& width, int& height) {
+    if (height < width) {
+        height *= 2;
+    } else {
+        width *= 2;
+    }
+}
+
+/// Places the rectangles in a width x height bitmap; false when some do not fit.
+bool PackRects(std::vector<stbrp_rect>& rects, int count, int width, int height) {
+    stbtt_pack_context context{};
+    stbtt_PackBegin(&context, nullptr, width, height, 0, kGlyphPadding, nullptr);
+    stbtt_PackFontRangesPackRects(&context, rects.data(), count);
+    stbtt_PackEnd(&context);
+    return std::all_of(rects.begin(), rects.end(),
+                       [](const stbrp_rect& rect) { return rect.was_packed != 0; });
+}
 
 }  // namespace
 
@@ -187,30 +207,21 @@ const FontAtlas& Font::Atlas(float pixelSize) {
     }
     ranges->rects.resize(ranges->packed.size());
 
-    // Start from an estimate of the glyphs' area and grow until every glyph's rectangle fits. Only the
-    // rectangles are placed here (from the glyphs' bounds); drawing waits for each range's first use.
-    const double cell = size + 2.0 * kGlyphPadding;
-    const double area = static_cast<double>(ranges->packed.size()) * cell * cell * 0.6;
-    int width = 64;
-    while (static_cast<double>(width) * width < area && width < kMaxAtlasSide) width *= 2;
-    int height = width;
-    for (;;) {
-        stbtt_pack_context context{};
-        stbtt_PackBegin(&context, nullptr, width, height, 0, kGlyphPadding, nullptr);
-        const int count = stbtt_PackFontRangesGatherRects(&context, &data_->info, ranges->packRanges.data(),
-                                                          static_cast<int>(ranges->packRanges.size()),
-                                                          ranges->rects.data());
-        stbtt_PackFontRangesPackRects(&context, ranges->rects.data(), count);
-        stbtt_PackEnd(&context);
-        const bool fitted = std::all_of(ranges->rects.begin(), ranges->rects.end(),
-                                        [](const stbrp_rect& rect) { return rect.was_packed != 0; });
-        if (fitted || height >= kMaxAtlasSide) break;
-        if (height < width) {
-            height *= 2;
-        } else {
-            width *= 2;
-        }
-    }
+    // Only the rectangles are placed here, from the glyphs' bounds (cheap to read); drawing waits for
+    // each range's first use. The bitmap starts as the smallest that could hold their area and doubles
+    // until they all fit: a smaller bitmap is less to clear and upload.
+    stbtt_pack_context gather{};
+    stbtt_PackBegin(&gather, nullptr, kMaxAtlasSide, kMaxAtlasSide, 0, kGlyphPadding, nullptr);
+    const int count =
+        stbtt_PackFontRangesGatherRects(&gather, &data_->info, ranges->packRanges.data(),
+                                        static_cast<int>(ranges->packRanges.size()), ranges->rects.data());
+    stbtt_PackEnd(&gather);
+    double area = 0.0;
+    for (const stbrp_rect& rect : ranges->rects) area += static_cast<double>(rect.w) * rect.h;
+    int width = kMinAtlasSide;
+    int height = kMinAtlasSide;
+    while (static_cast<double>(width) * height < area && height < kMaxAtlasSide) Grow(width, height);
+    while (!PackRects(ranges->rects, count, width, height) && height < kMaxAtlasSide) Grow(width, height);
 
     auto atlas = std::make_unique<FontAtlas>();
     atlas->pixelSize_ = size;
