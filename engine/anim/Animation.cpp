@@ -74,15 +74,21 @@ ClipState* Animation::Lookup(const std::string& name) {
     return state;
 }
 
-void Animation::StartClip(ClipState& state) const {
+void Animation::StartClip(ClipState& state) {
     WrapMode mode = wrapMode != WrapMode::Default ? wrapMode : state.clipWrap();
     state.startedWrap_ = mode == WrapMode::Default ? WrapMode::Once : mode;
     if (state.playing_) return;
     state.playing_ = true;
     state.time_ = state.speed < 0 ? state.length() : 0.0f;
+    playing_.push_back(&state);
 }
 
 void Animation::Halt(ClipState& state) {
+    if (state.playing_) {
+        const auto at = std::find(playing_.begin(), playing_.end(), &state);
+        *at = playing_.back();
+        playing_.pop_back();
+    }
     state.playing_ = false;
     state.fading_ = false;
     state.time_ = 0.0f;
@@ -100,8 +106,9 @@ void Animation::FadeTo(ClipState& state, float target, float length) {
 bool Animation::Play(const std::string& name) {
     ClipState* target = Lookup(name);
     if (!target) return false;
-    for (ClipState& state : states_) {
-        if (&state != target) Halt(state);
+    // A state that is not playing is already at rest (Halt is the only way out of playing).
+    for (std::size_t i = playing_.size(); i-- > 0;) {
+        if (playing_[i] != target) Halt(*playing_[i]);
     }
     StartClip(*target);
     target->fading_ = false;
@@ -113,10 +120,10 @@ bool Animation::CrossFade(const std::string& name, float fade) {
     if (!(fade > 0.0f)) return Play(name);
     ClipState* target = Lookup(name);
     if (!target) return false;
-    for (ClipState& state : states_) {
-        if (&state == target || !state.playing_) continue;
+    for (ClipState* state : playing_) {
+        if (state == target) continue;
         // A fade already heading to 0 keeps its own pace; restarting it would stretch it.
-        if (!(state.fading_ && state.fadeTo_ == 0.0f)) FadeTo(state, 0.0f, fade);
+        if (!(state->fading_ && state->fadeTo_ == 0.0f)) FadeTo(*state, 0.0f, fade);
     }
     StartClip(*target);
     if (target->weight_ < 1.0f && !(target->fading_ && target->fadeTo_ == 1.0f)) FadeTo(*target, 1.0f, fade);
@@ -124,7 +131,7 @@ bool Animation::CrossFade(const std::string& name, float fade) {
 }
 
 void Animation::Stop() {
-    for (ClipState& state : states_) Halt(state);
+    while (!playing_.empty()) Halt(*playing_.back());
 }
 
 void Animation::Stop(const std::string& name) {
@@ -137,7 +144,7 @@ bool Animation::IsPlaying(const std::string& name) const {
 }
 
 bool Animation::isPlaying() const {
-    return std::any_of(states_.begin(), states_.end(), [](const ClipState& s) { return s.playing_; });
+    return !playing_.empty();
 }
 
 ClipState* Animation::State(const std::string& name) {
@@ -167,14 +174,18 @@ void Animation::AppendPlaying(std::vector<PlayingClip>& out) const {
 }
 
 void Animation::Advance(float dt) {
-    for (ClipState& state : states_) {
-        if (!state.playing_) continue;
+    // Backwards, so that a clip halted here (which moves the last entry into its place) skips nobody.
+    for (std::size_t i = playing_.size(); i-- > 0;) {
+        ClipState& state = *playing_[i];
         const float length = state.length();
         state.time_ += dt * state.speed;
         switch (state.EffectiveWrap()) {
             case WrapMode::Loop:
-                state.time_ = std::fmod(state.time_, length);
-                if (state.time_ < 0.0f) state.time_ += length;
+                // Mostly still inside the clip, where fmod would return the time unchanged.
+                if (state.time_ >= length || state.time_ < 0.0f) {
+                    state.time_ = std::fmod(state.time_, length);
+                    if (state.time_ < 0.0f) state.time_ += length;
+                }
                 break;
             case WrapMode::ClampForever:
                 state.time_ = std::clamp(state.time_, 0.0f, length);

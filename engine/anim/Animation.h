@@ -74,12 +74,15 @@ private:
     void EnsureLoaded();
     /// Loads the clips if need be; nullptr with the unknown-clip warning.
     ClipState* Lookup(const std::string& name);
-    void StartClip(ClipState& state) const;
-    static void Halt(ClipState& state);
+    void StartClip(ClipState& state);
+    void Halt(ClipState& state);
     static void FadeTo(ClipState& state, float target, float length);
 
     // Built on first use from the model and the inline clips; queries before that see no clips.
     std::vector<ClipState> states_;
+    // The states that are playing, in no order: a herd's players each hold many clips and play one or
+    // two, so the per-frame step and Play walk these instead of every state.
+    std::vector<ClipState*> playing_;
     bool loaded_ = false;
     std::set<std::string> warned_;
 };

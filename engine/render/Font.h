@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,29 +30,47 @@ struct Glyph {
 /// The glyphs of one font at one pixel size: Latin (with Latin-1 and Extended-A), Cyrillic, general
 /// punctuation (dashes, curly quotes such as U+2019, ellipsis) and a few symbols. Characters outside
 /// these ranges draw as '?'. The bitmap is white with coverage in alpha, so any colour tints it.
+/// Every glyph's place in the bitmap is fixed when the atlas is made, but only ASCII is drawn then;
+/// each other range is drawn the first time one of its characters is looked up, which keeps the
+/// start of the game from rasterising hundreds of glyphs per text size that the menu never shows.
 class FontAtlas {
 public:
+    FontAtlas();
+    ~FontAtlas();
+    FontAtlas(const FontAtlas&) = delete;
+    FontAtlas& operator=(const FontAtlas&) = delete;
+
     int PixelSize() const { return pixelSize_; }
     /// Distance from the baseline up to the top of the tallest letters, pixels.
     float Ascent() const { return ascent_; }
     /// Distance from one baseline to the next, pixels.
     float LineHeight() const { return lineHeight_; }
-    /// The glyph of a code point, or the fallback for one the atlas lacks.
+    /// The glyph of a code point, or the fallback for one the atlas lacks. References stay valid
+    /// while the atlas lives.
     const Glyph& Find(char32_t codePoint) const;
+    /// The glyphs drawn so far.
     const Image& Bitmap() const { return bitmap_; }
-    /// The bitmap as a GL texture, uploaded the first time it is asked for (needs a GL context then).
+    /// The bitmap as a GL texture, uploaded the first time it is asked for and again after new glyphs
+    /// were drawn (needs a GL context then).
     const Texture& GetTexture() const;
 
 private:
     friend class Font;
+    struct Ranges;
+
+    /// Draws the glyphs of one range into the bitmap and records them.
+    void DrawRange(std::size_t range) const;
 
     int pixelSize_ = 0;
     float ascent_ = 0.0f;
     float lineHeight_ = 0.0f;
-    std::unordered_map<char32_t, Glyph> glyphs_;
+    // What Find and GetTexture fill in on first use: the atlas is const to its readers.
+    mutable std::unordered_map<char32_t, Glyph> glyphs_;
     Glyph fallback_;
-    Image bitmap_;
+    mutable Image bitmap_;
     mutable Texture texture_;
+    mutable bool textureStale_ = false;
+    std::unique_ptr<Ranges> ranges_;
 };
 
 /// A TrueType font file in memory and its atlases. Not thread-safe.

@@ -20,6 +20,12 @@ Texture::Texture(const Image& image, TextureFilter filter) : width_(image.width)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+void Texture::Update(const Image& image) {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+}
+
 Texture::~Texture() {
     if (id_) glDeleteTextures(1, &id_);
 }

@@ -31,6 +31,9 @@ public:
     /// A small magenta and black checkerboard that stands in for missing art.
     static Texture Placeholder();
 
+    /// Replaces every texel with an image of the same size. The id stays, so draws already queued
+    /// with this texture show the new texels.
+    void Update(const Image& image);
     void Bind(GLuint unit) const;
     bool IsEmpty() const { return id_ == 0; }
     GLuint Id() const { return id_; }

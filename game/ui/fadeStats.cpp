@@ -1,6 +1,7 @@
 // fadeStats: fading and restarting the blink.
 #include "game/ui/fadeStats.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiImage.h"
 

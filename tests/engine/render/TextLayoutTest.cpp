@@ -42,6 +42,33 @@ TEST_F(TextLayoutTest, AtlasHasCurlyQuotesAndFallsBackForUnknownCharacters) {
     EXPECT_EQ(&font->Atlas(19.6f), &atlas) << "sizes round to the same atlas, baked once";
 }
 
+// Cyrillic is drawn when its first letter is looked up: the letter gets ink where its quad samples,
+// and the glyphs handed out before (whose quads may already be queued) keep their place.
+TEST_F(TextLayoutTest, ARangeDrawnOnFirstUseKeepsEarlierGlyphsInPlace) {
+    const FontAtlas& atlas = font->Atlas(style.pixelSize);
+    const Glyph& letterA = atlas.Find(U'A');
+    const Glyph before = letterA;
+    const Glyph& zhe = atlas.Find(0x416);
+    EXPECT_EQ(&atlas.Find(U'A'), &letterA);
+    EXPECT_EQ(letterA.uvMin, before.uvMin);
+    EXPECT_EQ(letterA.uvMax, before.uvMax);
+    const Image& bitmap = atlas.Bitmap();
+    const auto inkIn = [&](const Glyph& glyph) {
+        int ink = 0;
+        const glm::ivec2 from(glyph.uvMin * glm::vec2(bitmap.width, bitmap.height));
+        const glm::ivec2 to(glyph.uvMax * glm::vec2(bitmap.width, bitmap.height));
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) ink += bitmap.At(x, y).a;
+        }
+        return ink;
+    };
+    EXPECT_GT(inkIn(zhe), 0) << "U+0416 was not drawn";
+    EXPECT_GT(inkIn(letterA), 0);
+    EXPECT_TRUE(zhe.uvMin.x >= before.uvMax.x || zhe.uvMax.x <= before.uvMin.x ||
+                zhe.uvMin.y >= before.uvMax.y || zhe.uvMax.y <= before.uvMin.y)
+        << "the new glyph overlaps an earlier one";
+}
+
 TEST_F(TextLayoutTest, WrapBreaksAtSpacesToFitTheWidth) {
     style.wrap = true;
     const float wordWidth = MeasureText(*font, "owls", style).x;

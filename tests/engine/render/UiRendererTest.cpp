@@ -159,6 +159,22 @@ TEST_F(UiRendererTest, TextDrawsInkOnlyInsideItsRect) {
     EXPECT_EQ(FindInk(image, rect).count, all.count);
 }
 
+// The second string needs glyphs the atlas draws only then, after the first one's quads were queued
+// with the uploaded texture: both must show.
+TEST_F(UiRendererTest, TextNeedingNewGlyphsMidFrameDrawsAndKeepsEarlierText) {
+    std::unique_ptr<Font> font = Font::LoadDefault();
+    ASSERT_TRUE(font) << "DejaVu Sans is needed for this test (fonts-dejavu-core)";
+    const UiRect first{{0.0f, 20.0f}, {80.0f, 40.0f}};
+    const UiRect second{{80.0f, 20.0f}, {80.0f, 40.0f}};
+    TextStyle style;
+    style.pixelSize = 20.0f;
+    ui->DrawText(font.get(), "HOOT", first, style, glm::vec4(1.0f));
+    ui->DrawText(font.get(), "ЖУК", second, style, glm::vec4(1.0f));
+    const Image image = Finish();
+    EXPECT_GT(FindInk(image, first).count, 50);
+    EXPECT_GT(FindInk(image, second).count, 50);
+}
+
 TEST_F(UiRendererTest, TextAlignmentPlacesTheInkInTheRect) {
     std::unique_ptr<Font> font = Font::LoadDefault();
     ASSERT_TRUE(font) << "DejaVu Sans is needed for this test (fonts-dejavu-core)";
