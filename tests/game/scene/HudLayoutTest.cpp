@@ -1,47 +1,19 @@
 // The HUD of the real game scene laid out on 4:3, 16:9 and 21:9 screens: every widget a player sees
 // during play lies on the screen and no two of them overlap.
 #include "tests/game/GameFixture.h"
+#include "tests/game/scene/ScreenBox.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Project.h"
-#include "engine/ui/RectLayout.h"
 #include "engine/ui/Screen.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
 #include <vector>
 
 namespace quentest {
 namespace {
-
-struct ScreenBox {
-    float left, bottom, right, top;
-};
-
-ScreenBox BoxOf(const engine::Object& object) {
-    const auto corners = engine::LayoutOf(object).Corners();
-    ScreenBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const engine::Vector2 corner : corners) {
-        box.left = std::min(box.left, corner.x);
-        box.right = std::max(box.right, corner.x);
-        box.bottom = std::min(box.bottom, corner.y);
-        box.top = std::max(box.top, corner.y);
-    }
-    return box;
-}
-
-bool Overlap(const ScreenBox& a, const ScreenBox& b) {
-    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-}
-
-std::string Text(const ScreenBox& box) {
-    return "[" + std::to_string(static_cast<int>(box.left)) + ", " + std::to_string(static_cast<int>(box.bottom)) +
-           " - " + std::to_string(static_cast<int>(box.right)) + ", " + std::to_string(static_cast<int>(box.top)) +
-           "]";
-}
 
 // What the player sees in flight: the stat column, the mission banner, the buttons and the controls.
 // The feeding button shows only near food but has a place of its own all the same.
@@ -77,13 +49,9 @@ TEST_F(HudLayoutTest, NoTwoWidgetsOverlapAndAllAreOnScreenAtEveryAspect) {
     engine::Prefs::SetInt("LevelCurrent", 1);
     ASSERT_TRUE(world->LoadSceneNow("game")) << engine::Log::Lines().back().text;
     Frames(1);
-    struct Aspect {
-        int width, height;
-    } aspects[] = {{1024, 768}, {1280, 720}, {1680, 720}};
-    for (const Aspect aspect : aspects) {
+    for (const Aspect aspect : kAspects) {
         engine::Screen::SetSize(aspect.width, aspect.height);
         Frames(1);
-        const std::string at = std::to_string(aspect.width) + "x" + std::to_string(aspect.height) + ": ";
         std::vector<ScreenBox> boxes;
         for (const char* path : kWidgets) {
             const engine::Object* widget = Find(path);
@@ -92,13 +60,13 @@ TEST_F(HudLayoutTest, NoTwoWidgetsOverlapAndAllAreOnScreenAtEveryAspect) {
             const ScreenBox& box = boxes.back();
             EXPECT_TRUE(box.left >= 0 && box.bottom >= 0 && box.right <= static_cast<float>(aspect.width) &&
                         box.top <= static_cast<float>(aspect.height))
-                << at << path << " leaves the screen: " << Text(box);
+                << aspect.Text() << path << " leaves the screen: " << box.Text();
         }
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
-                EXPECT_FALSE(Overlap(boxes[i], boxes[j]))
-                    << at << kWidgets[i] << " " << Text(boxes[i]) << " overlaps " << kWidgets[j] << " "
-                    << Text(boxes[j]);
+                EXPECT_FALSE(boxes[i].Overlaps(boxes[j]))
+                    << aspect.Text() << kWidgets[i] << " " << boxes[i].Text() << " overlaps " << kWidgets[j]
+                    << " " << boxes[j].Text();
     }
 }
 
