@@ -1,9 +1,8 @@
 // CameraView.WorldToScreenPoint: world points to screen pixels through the camera object's pose.
-#include "engine/render/CameraView.h"
-
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/CameraView.h"
 #include "engine/ui/Screen.h"
 
 #include <gtest/gtest.h>
