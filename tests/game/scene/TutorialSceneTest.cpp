@@ -75,9 +75,11 @@ TEST_F(TutorialSceneTest, ArrowsEndAtTheirWidgetsAndThePopupKeepsClearOfTheOwlAn
             ASSERT_EQ(tutorial().step, step) << aspect.Text();
             const std::string at = aspect.Text() + "step " + std::to_string(step) + ": ";
             const ScreenBox popup = BoxOf(*Find("Tutorial/Popup"));
-            EXPECT_FALSE(popup.Overlaps(owl)) << at << "popup " << popup.Text() << " covers the owl " << owl.Text();
+            EXPECT_FALSE(popup.Overlaps(owl))
+                << at << "popup " << popup.Text() << " covers the owl " << owl.Text();
             EXPECT_FALSE(popup.Overlaps(banner)) << at << "popup " << popup.Text() << " covers the banner";
-            EXPECT_TRUE(popup.left >= 0 && popup.bottom >= 0 && popup.right <= static_cast<float>(aspect.width) &&
+            EXPECT_TRUE(popup.left >= 0 && popup.bottom >= 0 &&
+                        popup.right <= static_cast<float>(aspect.width) &&
                         popup.top <= static_cast<float>(aspect.height))
                 << at << "popup " << popup.Text() << " leaves the screen";
             const engine::Object* arrow = Find("Tutorial/Arrow");
@@ -91,9 +93,8 @@ TEST_F(TutorialSceneTest, ArrowsEndAtTheirWidgetsAndThePopupKeepsClearOfTheOwlAn
                 const engine::Object* target = Find(kPointedAt[step]);
                 ASSERT_NE(target, nullptr) << kPointedAt[step];
                 const ScreenBox box = BoxOf(*target);
-                EXPECT_LT(box.DistanceTo(tip), 16.0f)
-                    << at << "the tip at " << tip.x << ", " << tip.y << " misses " << kPointedAt[step] << " "
-                    << box.Text();
+                EXPECT_LT(box.DistanceTo(tip), 16.0f) << at << "the tip at " << tip.x << ", " << tip.y
+                                                      << " misses " << kPointedAt[step] << " " << box.Text();
             }
             if (step == 10 || step == 15) {
                 const std::string button = step == 10 ? "Tutorial/WhaleMenu" : "Tutorial/UpgradesButton";
