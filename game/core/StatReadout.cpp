@@ -1,5 +1,5 @@
 // StatReadout: the owl's current vital stat as a number.
-#include "game/ui/StatReadout.h"
+#include "game/core/StatReadout.h"
 
 #include "engine/ui/UiText.h"
 #include "game/owl/PlayerController.h"
