@@ -117,7 +117,8 @@ void SettingsPanel::Build() {
          kDimInk);
 
     Caption(world, w, "VOLUME", 105);
-    Object& track = Rect(world, "Volume", w, Vector2(0.5f), Vector2(110, 105), Vector2(260, 22));
+    // The track ends short of the percentage, so that the knob at full volume leaves the number readable.
+    Object& track = Rect(world, "Volume", w, Vector2(0.5f), Vector2(105, 105), Vector2(210, 22));
     Image(track, kTrack, "roundedRect");
     auto* slider = track.AddComponent<Slider>();
     Object& fill = Rect(world, "Fill", track.transform(), Vector2(0.5f), Vector2(0), Vector2(0));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
 
 namespace engine {
@@ -13,6 +14,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     static void Reflect(TypeBuilder<CameraView>& t);
+
+    /// Where a world point shows on the screen seen through this lens from its object: pixels of the
+    /// Screen's size, origin bottom-left. False, with `screen` untouched, for a point behind the camera
+    /// or on its near plane.
+    bool WorldToScreenPoint(const Vector3& world, Vector2& screen) const;
 
     /// Vertical field of view, degrees. Default 60.
     float fieldOfView = 60.0f;

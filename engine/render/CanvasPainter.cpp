@@ -13,6 +13,7 @@
 #include "engine/ui/UiText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -79,6 +80,16 @@ glm::vec4 RectUv(const RuntimeSprite& sprite, bool mirrored) {
     const float bottom = 1.0f - low.y;
     return mirrored ? glm::vec4(low.x, bottom, high.x, top) : glm::vec4(low.x, top, high.x, bottom);
 }
+
+// Eight neighbours around a glyph, the diagonals shortened to keep the outline round.
+constexpr std::array<glm::vec2, 8> kOutlineDirections{{{1.0f, 0.0f},
+                                                       {-1.0f, 0.0f},
+                                                       {0.0f, 1.0f},
+                                                       {0.0f, -1.0f},
+                                                       {0.7f, 0.7f},
+                                                       {-0.7f, 0.7f},
+                                                       {0.7f, -0.7f},
+                                                       {-0.7f, -0.7f}}};
 
 TextStyle StyleOf(const UiText& text, float pixelScale) {
     const int anchor = std::clamp(static_cast<int>(text.alignment), 0, 8);
@@ -172,11 +183,16 @@ void CanvasPainter::PaintText(const UiDrawItem& item, const glm::vec4& colour, U
     const ScreenRect placed = PlaceOnScreen(item.layout, screenHeight);
     const TextStyle style = StyleOf(text, item.layout.pixelScale().y);
     if (style.pixelSize < 3.0f) return;
-    // Light text gets a drop shadow; dark text sits on light panels and needs none.
+    // Light text gets a dark outline, so that it reads on bright bars and sky as well as on dark
+    // panels; dark text sits on light panels and needs none.
     if (glm::dot(glm::vec3(colour), glm::vec3(0.3f, 0.59f, 0.11f)) > 0.4f) {
-        UiRect shadow = placed.rect;
-        shadow.position += glm::vec2(std::max(1.0f, style.pixelSize / 18.0f));
-        ui.DrawText(font_, text.text, shadow, style, glm::vec4(0.0f, 0.0f, 0.0f, 0.45f * colour.a));
+        const float width = std::max(1.0f, style.pixelSize / 16.0f);
+        const glm::vec4 outline(0.0f, 0.0f, 0.0f, 0.7f * colour.a);
+        for (const glm::vec2 direction : kOutlineDirections) {
+            UiRect around = placed.rect;
+            around.position += direction * width;
+            ui.DrawText(font_, text.text, around, style, outline);
+        }
     }
     ui.DrawText(font_, text.text, placed.rect, style, colour);
 }

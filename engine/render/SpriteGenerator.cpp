@@ -98,6 +98,17 @@ constexpr std::array<glm::vec2, 7> kArrow{{{-0.92f, -0.22f},
                                            {0.12f, 0.22f},
                                            {-0.92f, 0.22f}}};
 
+// Five points, the first straight up.
+std::vector<glm::vec2> StarOutline() {
+    std::vector<glm::vec2> outline;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(i) / 5.0f;
+        const float radius = i % 2 == 0 ? 0.96f : 0.42f;
+        outline.push_back(radius * glm::vec2(std::cos(angle), std::sin(angle)) - glm::vec2(0.0f, 0.06f));
+    }
+    return outline;
+}
+
 template <typename ShapeFunction>
 Image Rasterise(int size, ShapeFunction shape) {
     Image image = Image::Filled(size, size, {255, 255, 255, 0});
@@ -117,9 +128,9 @@ Image Rasterise(int size, ShapeFunction shape) {
     return image;
 }
 
-constexpr std::array<std::string_view, 10> kNames{"roundedRect", "circle",    "ring",      "joystickKnob",
-                                                  "heart",       "lightning", "drumstick", "drop",
-                                                  "coin",        "arrow"};
+constexpr std::array<std::string_view, 13> kNames{"roundedRect", "circle",    "ring", "joystickKnob", "heart",
+                                                  "lightning",   "drumstick", "drop", "coin",         "arrow",
+                                                  "star",        "lock",      "check"};
 
 }  // namespace
 
@@ -175,6 +186,25 @@ RenderResult<GeneratedSprite> GenerateSprite(std::string_view name, int size) {
         });
     } else if (name == "arrow") {
         sprite.image = Rasterise(size, [&](glm::vec2 p) { return Shade{Polygon(p, kArrow)}; });
+    } else if (name == "star") {
+        const std::vector<glm::vec2> outline = StarOutline();
+        sprite.image = Rasterise(size, [&](glm::vec2 p) { return Shade{Polygon(p, outline)}; });
+    } else if (name == "lock") {
+        sprite.image = Rasterise(size, [&](glm::vec2 p) {
+            // A body with a grey keyhole under a shackle: a half ring whose legs reach into the body.
+            const float body = RoundedBox(p - glm::vec2(0.0f, -0.36f), glm::vec2(0.66f, 0.52f), 0.14f);
+            const glm::vec2 fromBend = p - glm::vec2(0.0f, 0.34f);
+            const float arc = fromBend.y > 0.0f ? std::abs(Circle(fromBend, 0.42f)) - 0.12f
+                                                : std::abs(std::abs(fromBend.x) - 0.42f) - 0.12f;
+            const float keyhole = std::min(Circle(p - glm::vec2(0.0f, -0.26f), 0.13f),
+                                           Segment(p, {0.0f, -0.3f}, {0.0f, -0.58f}, 0.06f));
+            return Shade{std::min(body, arc), body < 0.0f && keyhole < 0.0f ? 0.72f : 1.0f};
+        });
+    } else if (name == "check") {
+        sprite.image = Rasterise(size, [&](glm::vec2 p) {
+            return Shade{std::min(Segment(p, {-0.66f, 0.02f}, {-0.2f, -0.5f}, 0.16f),
+                                  Segment(p, {-0.2f, -0.5f}, {0.72f, 0.6f}, 0.16f))};
+        });
     } else {
         return Result::Fail("no procedural sprite named '" + std::string(name) + "'");
     }

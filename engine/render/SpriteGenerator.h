@@ -20,7 +20,7 @@ struct GeneratedSprite {
 };
 
 /// The names GenerateSprite knows: roundedRect, circle, ring, joystickKnob, heart, lightning,
-/// drumstick, drop, coin, arrow (pointing right).
+/// drumstick, drop, coin, arrow (pointing right), star, lock, check (a tick mark).
 std::span<const std::string_view> SpriteNames();
 
 /// Draws a sprite at size x size pixels (at least 8): white shapes with anti-aliased alpha, so the UI

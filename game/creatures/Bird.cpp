@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "game/core/FadeRed.h"
 #include "game/core/GameManager.h"
+#include "game/core/RewardText.h"
 #include "game/core/Saturating.h"
 #include "game/core/Sounder.h"
 #include "game/missions/TaskAuxScript.h"
@@ -156,6 +157,7 @@ void Bird::Die() {
         GameManager::PlayerData& info = gameManager->playerInfo;
         info.XP = SaturatingAdd(info.XP, playerXP);
         info.xpCurrency = SaturatingAdd(info.xpCurrency, playerXP);
+        RewardText::Announce(transform().position(), playerXP, playerXP);
     }
     if (playerController && playerController->task_aux && playerController->task_aux->correct_zone)
         playerController->IncrementKilledBots(npcType);

@@ -2,6 +2,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Object.h"
 #include "game/core/GameManager.h"
+#include "game/core/RewardText.h"
 #include "game/core/Saturating.h"
 #include "game/core/Sounder.h"
 #include "game/creatures/AnimalKind.h"
@@ -31,8 +32,10 @@ void BotController::Die() {
         }
         if (gm) {
             GameManager::PlayerData& info = gm->playerInfo;
-            if (inZone || !kind->experienceOnlyInZone) info.XP = SaturatingAdd(info.XP, kind->reward);
+            const bool paysExperience = inZone || !kind->experienceOnlyInZone;
+            if (paysExperience) info.XP = SaturatingAdd(info.XP, kind->reward);
             info.xpCurrency = SaturatingAdd(info.xpCurrency, kind->reward);
+            RewardText::Announce(transform().position(), paysExperience ? kind->reward : 0, kind->reward);
         }
         if (!kind->foodName.empty()) {
             object().name = std::string(kind->foodName);

@@ -122,7 +122,7 @@ TEST(QuenmoorTest, StartsInTheMenuWhoseTitleAndButtonsShow) {
     EXPECT_EQ(shot.dump.value("scene", ""), "menu");
     ASSERT_EQ(shot.image.width, 1280);
     ASSERT_EQ(shot.image.height, 720);
-    // Gold title letters across the top, light button labels in the middle, a dark backdrop.
+    // Gold title letters across the top, light button labels in the middle, a dark veil over the world.
     int title = 0, labels = 0;
     for (int y = 0; y < 720; ++y) {
         for (int x = 320; x < 960; ++x) {

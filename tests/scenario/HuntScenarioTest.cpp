@@ -27,6 +27,7 @@ TEST(HuntScenario, TheOwlFliesToARatBitesItDeadAndEatsItsCarcass) {
         "at 2.4 dump Player/trforward/PlayerTriggerCollider.coltag\n"
         "at 2.5 click CombatButtons/BiteButton\n"
         "at 2.7 dump MeadowAnimals/FOODRAT/BotController.isded\n"
+        "at 2.7 dump HUD/Rewards/Label0/UiText.text\n"
         "at 3.3 axis Vertical -0.5\n"
         "at 4.2 axis Vertical 0\n"
         "at 5 click CombatButtons/FoodButton\n"
@@ -42,6 +43,7 @@ TEST(HuntScenario, TheOwlFliesToARatBitesItDeadAndEatsItsCarcass) {
     const engine::Json& fields = run.dump["fields"];
     EXPECT_EQ(fields["Player/trforward/PlayerTriggerCollider.coltag@2.4"], "Animal");
     EXPECT_EQ(fields["MeadowAnimals/FOODRAT/BotController.isded@2.7"], true);
+    EXPECT_EQ(fields["HUD/Rewards/Label0/UiText.text@2.7"], "+10 XP +10 gold") << "rising from the kill";
     // The rat pays 10 gold and 10 experience; the meal 20 experience more.
     EXPECT_EQ(fields["GameManager/GameManager.playerInfo.xpCurrency"], 10);
     EXPECT_EQ(fields["GameManager/GameManager.playerInfo.XP"], 30);

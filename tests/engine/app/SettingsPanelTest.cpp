@@ -108,6 +108,13 @@ TEST_F(SettingsPanelTest, TheVolumeFollowsThePointerAlongItsTrack) {
     Input::InjectPointerUp(kMousePointerId, right.x + 50, right.y);
     Frames(1);
     EXPECT_FLOAT_EQ(settings.masterVolume, 1.0f);
+    Frames(1);
+    const auto knob = world->FindPath("SettingsPanel/Window/Volume/Handle")
+                          ->GetComponent<RectTransform>()
+                          ->GetScreenCorners();
+    const auto percent =
+        world->FindPath("SettingsPanel/Window/Percent")->GetComponent<RectTransform>()->GetScreenCorners();
+    EXPECT_LT(knob[2].x, percent[0].x) << "the knob at full volume leaves the percentage readable";
 }
 
 TEST_F(SettingsPanelTest, ClosingGivesBackWhateverTimeScaleTheGameHad) {

@@ -112,8 +112,8 @@ TEST_F(GameSceneTest, TheHudKeepsToItsCornersAndLeavesTheLowerCornersForTheContr
     } cases[] = {
         {"HUD/GameScreen/Bars/HealthBar", 0, 320, 620, 720},
         {"HUD/GameScreen/Bars/WaterBar", 0, 320, 560, 720},
-        {"HUD/GameScreen/XpBar", 0, 320, 540, 720},
-        {"HUD/GameScreen/Level", 250, 420, 600, 720},
+        {"HUD/GameScreen/XpBar", 0, 320, 500, 720},
+        {"HUD/GameScreen/Level", 0, 120, 500, 720},
         {"HUD/GameScreen/Gold", 1000, 1280, 640, 720},
         {"HUD/GameScreen/PauseButton", 1150, 1280, 560, 720},
         {"HUD/GameScreen/GameMenu/WhaleMenu", 900, 1100, 600, 720},

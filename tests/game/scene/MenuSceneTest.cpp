@@ -44,6 +44,25 @@ TEST_F(MenuSceneTest, ItOpensOnTheModesWithSixteenButtonsTheAdServiceAndTheLinks
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(MenuSceneTest, LockedLevelsShowALockAndWonLevelsATick) {
+    struct Case {
+        int levelDone, level;
+        bool locked, done;
+    } cases[] = {
+        {0, 1, false, false}, {0, 2, true, false},   {3, 3, false, true},   {3, 4, false, false},
+        {3, 5, true, false},  {15, 15, false, true}, {15, 16, true, false},  // beyond the last mission level,
+                                                                             // though the one before is won
+    };
+    for (const Case& c : cases) {
+        Prefs::SetInt("LevelDone", c.levelDone);
+        OpenMenu();
+        ASSERT_TRUE(Press("Canvas/Modes/MissionsButton"));
+        const std::string button = "Canvas/Levels/Level" + std::to_string(c.level);
+        EXPECT_EQ(Find(button + "/Lock")->activeSelf(), c.locked) << c.levelDone << ", level " << c.level;
+        EXPECT_EQ(Find(button + "/Done")->activeSelf(), c.done) << c.levelDone << ", level " << c.level;
+    }
+}
+
 TEST_F(MenuSceneTest, EveryLevelButtonStartsItsOwnLevelOnceUnlocked) {
     for (int level : {1, 9, 15}) {
         Prefs::SetInt("LevelDone", 15);
