@@ -18,7 +18,8 @@ constexpr float kRelayDistance = 0.5f;
 
 /// A box of `size` (its length along z is 1: the segment's scale stretches it) under `parent`, its
 /// bottom `bottom` above the parent's origin.
-void AddBox(engine::Object& parent, const char* name, engine::Vector3 size, float bottom, engine::Color color) {
+void AddBox(engine::Object& parent, const char* name, engine::Vector3 size, float bottom,
+            engine::Color color) {
     engine::Object* box = engine::World::Current().CreateObject(name, &parent.transform());
     auto* renderer = box->AddComponent<engine::MeshRenderer>();
     renderer->size = size;
