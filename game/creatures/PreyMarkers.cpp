@@ -16,8 +16,9 @@ void PreyMarkers::LateUpdate() {
     marked = 0;
     const GameManager* gm = GameManager::Instance.get();
     const engine::Object* camera = engine::Object::FindWithTag("MainCamera");
-    const auto counter =
-        gm && gm->playerInfo.GameMode == 0 ? PlayerController::MissionCounterOf(gm->playerInfo.LevelCurrent) : nullptr;
+    const auto counter = gm && gm->playerInfo.GameMode == 0
+                             ? PlayerController::MissionCounterOf(gm->playerInfo.LevelCurrent)
+                             : nullptr;
     if (counter && camera) {
         const engine::Vector3 eye = camera->transform().position();
         const bool zoned = zone && zone->enabled() && zone->object().activeInHierarchy();
