@@ -25,7 +25,8 @@ constexpr Screen kScreens[] = {{1280, 720}, {960, 720}};
 /// Plays level 1 for a veteran player with a script of tests/app/fixtures and returns the last frame.
 engine::Image Shoot(const std::string& script, Screen screen) {
     const std::string dir = FreshFolder();
-    std::ofstream(dir + "/prefs.json") << R"({"tutor": 1, "LevelCurrent": 1, "LevelDone": 1})" << "\n";
+    std::ofstream(dir + "/prefs.json") << R"({"tutor": 1, "LevelCurrent": 1, "LevelDone": 1})"
+                                       << "\n";
     const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
     const ProcessResult run =
         RunProgram({QUEN_GAME_BINARY, "--scene", "game", "--data-dir", dir, "--size", size, "--script",
