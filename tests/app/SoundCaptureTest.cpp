@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -53,20 +54,23 @@ double Loudness(const Recording& mix, double from, double to) {
 
 TEST(SoundCaptureTest, TheAmbiencePlaysAndTheBiteTheKillAndTheWinAreHeardAtTheirFrames) {
     const std::string dir = FreshFolder();
-    std::ofstream(dir + "/prefs.json") << R"({"tutor": 1, "LevelCurrent": 1, "LevelDone": 1})" << "\n";
-    std::ofstream(dir + "/alsoft.conf") << "[general]\ndrivers = wave\n[wave]\nfile = " << dir << "/mix.wav\n";
+    std::ofstream(dir + "/prefs.json") << R"({"tutor": 1, "LevelCurrent": 1, "LevelDone": 1})"
+                                       << "\n";
+    std::ofstream(dir + "/alsoft.conf")
+        << "[general]\ndrivers = wave\n[wave]\nfile = " << dir << "/mix.wav\n";
     // A small window: the frames cost little to draw, and sound is what is looked at.
-    const ProcessResult run =
-        RunProgram({QUEN_GAME_BINARY, "--scene", "game", "--data-dir", dir, "--size", "320x180", "--script",
-                    QUEN_APP_TEST_FIXTURES "/sound_events.script", "--frames", "200", "--dump",
-                    dir + "/dump.json"},
-                   {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + dir + "/alsoft.conf",
-                    "MESA_SHADER_CACHE_DISABLE=true"});
+    const ProcessResult run = RunProgram(
+        {QUEN_GAME_BINARY, "--scene", "game", "--data-dir", dir, "--size", "320x180", "--script",
+         QUEN_APP_TEST_FIXTURES "/sound_events.script", "--frames", "200", "--dump", dir + "/dump.json"},
+        {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + dir + "/alsoft.conf",
+         "MESA_SHADER_CACHE_DISABLE=true"});
     ASSERT_EQ(run.status, 0) << run.output;
     const engine::Json dump = ReadJsonFile(dir + "/dump.json");
     const engine::Json& starts = dump["frameSoundTimes"];
     ASSERT_EQ(starts.size(), 200u) << run.output;
     const Recording mix = Read(dir + "/mix.wav");
+    // Some megabytes of samples: read once, not kept.
+    std::filesystem::remove(dir + "/mix.wav");
     ASSERT_GT(mix.Seconds(), starts.back().get<double>()) << "the recording stops before the last frame";
 
     // The ground's ambience and the wings from the first frame to the first bite (frame 61): no
@@ -85,8 +89,8 @@ TEST(SoundCaptureTest, TheAmbiencePlaysAndTheBiteTheKillAndTheWinAreHeardAtTheir
         const double at = starts[event.frame - 1].get<double>();
         const double heard = Loudness(mix, at, at + 0.4);
         const double before = Loudness(mix, at - 1.0, at - 0.05);
-        EXPECT_GT(heard, 1.8 * before) << event.what << " at " << at - first << " s: " << heard << " after, "
-                                       << before << " before";
+        EXPECT_GT(heard, 1.8 * before)
+            << event.what << " at " << at - first << " s: " << heard << " after, " << before << " before";
     }
 }
 
