@@ -58,12 +58,13 @@ TEST(SoundCaptureTest, TheAmbiencePlaysAndTheBiteTheKillAndTheWinAreHeardAtTheir
                                        << "\n";
     std::ofstream(dir + "/alsoft.conf")
         << "[general]\ndrivers = wave\n[wave]\nfile = " << dir << "/mix.wav\n";
-    // A small window: the frames cost little to draw, and sound is what is looked at.
+    // A small window drawn by one rasteriser thread: the frames cost little, and leave the wave writer's
+    // thread the processor it needs to keep up with the clock.
     const ProcessResult run = RunProgram(
         {QUEN_GAME_BINARY, "--scene", "game", "--data-dir", dir, "--size", "320x180", "--script",
          QUEN_APP_TEST_FIXTURES "/sound_events.script", "--frames", "200", "--dump", dir + "/dump.json"},
         {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + dir + "/alsoft.conf",
-         "MESA_SHADER_CACHE_DISABLE=true"});
+         "MESA_SHADER_CACHE_DISABLE=true", "LP_NUM_THREADS=1"});
     ASSERT_EQ(run.status, 0) << run.output;
     const engine::Json dump = ReadJsonFile(dir + "/dump.json");
     const engine::Json& starts = dump["frameSoundTimes"];
@@ -71,7 +72,8 @@ TEST(SoundCaptureTest, TheAmbiencePlaysAndTheBiteTheKillAndTheWinAreHeardAtTheir
     const Recording mix = Read(dir + "/mix.wav");
     // Some megabytes of samples: read once, not kept.
     std::filesystem::remove(dir + "/mix.wav");
-    ASSERT_GT(mix.Seconds(), starts.back().get<double>()) << "the recording stops before the last frame";
+    ASSERT_GT(mix.Seconds(), starts.back().get<double>())
+        << "the recording stops before the last frame: the wave writer fell behind the clock";
 
     // The ground's ambience and the wings from the first frame to the first bite (frame 61): no
     // half second of it silent.
