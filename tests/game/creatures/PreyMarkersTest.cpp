@@ -14,7 +14,8 @@ namespace {
 
 /// A ground animal named `name` (its kind comes from the name) at (0, 0, z), standing still.
 std::string Animal(const std::string& name, float z, bool dead = false) {
-    return R"({"name": ")" + name + R"(", "tag": "Animal", "layer": "Animals", "transform": {"position": [0, 0, )" +
+    return R"({"name": ")" + name +
+           R"(", "tag": "Animal", "layer": "Animals", "transform": {"position": [0, 0, )" +
            std::to_string(z) + R"(]}, "components": [{"type": "Rigidbody", "isKinematic": true},
              {"type": "BotController", "healthMax": 100, "runSpeed": 0, "isded": )" +
            (dead ? "true" : "false") + "}]}";
@@ -53,7 +54,8 @@ TEST_F(PreyMarkersTest, OnlyTheLivingPreyOfTheLevelBetweenNearAndFarIsMarked) {
         {"a dead mouse", 1, Animal("BotRat", 60, true), 0},
         {"a rabbit on the mouse level", 1, Animal("BotRabbit", 60), 0},
         {"a rabbit on the rabbit level", 2, Animal("BotRabbit", 60), 1},
-        {"two mice and a rabbit", 1, Animal("BotRat", 60) + "," + Animal("BotRat", -80) + "," + Animal("BotRabbit", 90), 2},
+        {"two mice and a rabbit", 1,
+         Animal("BotRat", 60) + "," + Animal("BotRat", -80) + "," + Animal("BotRabbit", 90), 2},
         {"a mouse on the quest level", 3, Animal("BotRat", 60), 0},
     };
     for (const Case& c : cases) {
