@@ -1,41 +1,18 @@
 // Screenshots of level 1 at 16:9 and 4:3: the mission arrow reads as a gold chevron above the owl, the
 // zone lies on the ground as a gold ring, and the distant mice are marked.
-#include "GameProcess.h"
-
-#include "engine/render/Image.h"
+#include "GameShot.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace quentest {
 namespace {
 
-const std::vector<std::string> kOffscreen{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null",
-                                          "MESA_SHADER_CACHE_DISABLE=true"};
-
-struct Screen {
-    int width, height;
-};
-constexpr Screen kScreens[] = {{1280, 720}, {960, 720}};
-
 /// Plays level 1 for a veteran player with a script of tests/app/fixtures and returns the last frame.
 engine::Image Shoot(const std::string& script, Screen screen) {
-    const std::string dir = FreshFolder();
-    std::ofstream(dir + "/prefs.json") << R"({"tutor": 1, "LevelCurrent": 1, "LevelDone": 1})"
-                                       << "\n";
-    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
-    const ProcessResult run =
-        RunProgram({QUEN_GAME_BINARY, "--scene", "game", "--data-dir", dir, "--size", size, "--script",
-                    QUEN_APP_TEST_FIXTURES "/" + script, "--frames", "60", "--screenshot", dir + "/shot.png"},
-                   kOffscreen);
-    EXPECT_EQ(run.status, 0) << run.output;
-    auto image = engine::LoadImageFile(dir + "/shot.png");
-    EXPECT_TRUE(image) << run.output;
-    return image ? std::move(image).Value() : engine::Image{};
+    return ShootGame(R"({"tutor": 1, "LevelCurrent": 1, "LevelDone": 1})", script, screen, 60);
 }
 
 /// Pixels that pass `test` in the box given by fractions of the image's width and height (from the top).
@@ -64,7 +41,7 @@ bool Marker(glm::ivec3 c) {
 
 TEST(MissionGoalScreenshotTest, TheArrowIsAGoldChevronAndTheZoneAGoldRingWithItsPreyMarked) {
     for (const Screen screen : kScreens) {
-        const std::string at = std::to_string(screen.width) + "x" + std::to_string(screen.height) + ": ";
+        const std::string at = At(screen);
         const engine::Image ahead = Shoot("zone_ahead.script", screen);
         ASSERT_EQ(ahead.width, screen.width);
         // Above the owl's head, in the middle of the frame.
