@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -103,6 +104,10 @@ private:
     int64_t frames_ = 0;
     double time_ = 0.0;
     std::string error_;
+    // When the sound device opened, and the seconds from then to the start of each frame: where a
+    // frame's sounds begin in a recording of the device's output (OpenAL's wave writer).
+    std::chrono::steady_clock::time_point soundOpened_;
+    std::vector<double> frameSoundTimes_;
 };
 
 bool Session::Boot() {
@@ -140,6 +145,7 @@ bool Session::Boot() {
     renderer_ = std::move(renderer).Value();
     renderer_->SetQuality(ToRenderQuality(settings_));
     Audio::OpenDevice();
+    soundOpened_ = std::chrono::steady_clock::now();
     AudioListener::SetVolume(settings_.masterVolume);
 
     world_ = std::make_unique<World>();
@@ -228,6 +234,8 @@ int Session::Run() {
         Clock::time_point last = Clock::now();
         for (int64_t frame = 1; !quit_ && (options_.frames == 0 || frame <= options_.frames); ++frame) {
             const Clock::time_point now = Clock::now();
+            if (options_.frames > 0)
+                frameSoundTimes_.push_back(std::chrono::duration<double>(now - soundOpened_).count());
             const float elapsed = std::chrono::duration<float>(now - last).count();
             last = now;
             const float dt =
@@ -242,7 +250,9 @@ int Session::Run() {
     }
     if (!options_.dumpFile.empty()) {
         std::ofstream out(options_.dumpFile);
-        out << DumpDocument(world_.get(), ok_, frames_, time_, fields_, error_).dump(2) << "\n";
+        Json document = DumpDocument(world_.get(), ok_, frames_, time_, fields_, error_);
+        if (options_.frames > 0) document["frameSoundTimes"] = frameSoundTimes_;
+        out << document.dump(2) << "\n";
         if (!out) {
             std::fprintf(stderr, "quenmoor: cannot write %s\n", options_.dumpFile.c_str());
             ok_ = false;

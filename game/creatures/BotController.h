@@ -120,8 +120,10 @@ public:
     /// Seconds before a dead animal is removed.
     float dedtimer = 0;
 
-private:
+    /// The fixed data of this animal's kind, from its object name; nullptr for a name of no kind.
     const AnimalKind* Kind() const;
+
+private:
     void PlayClip(std::string_view clip);
     /// Turns by the turn speed and moves `factor` × runSpeed units per second along the facing.
     void Walk(float factor, float dt);

@@ -89,6 +89,8 @@ public:
     void IncrementKilledBots(NPCType npc);
     /// Wins the level: the mission check, quest items and quest creatures call it.
     void WINWIN();
+    /// The kill counter that level `level`'s mission counts, or nullptr (survival, quest levels).
+    static int32_t PlayerController::*MissionCounterOf(int32_t level);
     /// Every frame: wind or ground ambience by altitude.
     void EnvironmentSound();
     /// Tester's button: the owl next to a companion with the allowances to breed.

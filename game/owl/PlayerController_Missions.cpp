@@ -112,6 +112,11 @@ void PlayerController::IncrementKilledBots(NPCType npc) {
     if (index < kKillCounters.size()) this->*(kKillCounters[index]) += 1;
 }
 
+int32_t PlayerController::*PlayerController::MissionCounterOf(int32_t level) {
+    const LevelMission* mission = MissionOf(level);
+    return mission ? mission->counter : nullptr;
+}
+
 void PlayerController::WINWIN() {
     SoundPlay("event");
     if (engine::Object* menu = engine::Object::Find("GameMenu")) menu->SetActive(false);

@@ -1,40 +1,18 @@
 // Screenshots of the upgrade window and of the HUD with the radar and the statistics panel, at 16:9
 // and at 4:3: the parts a player must see are where the layout puts them, in their colours.
-#include "GameProcess.h"
-
-#include "engine/render/Image.h"
+#include "GameShot.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <string>
-#include <vector>
 
 namespace quentest {
 namespace {
 
-const std::vector<std::string> kOffscreen{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null",
-                                          "MESA_SHADER_CACHE_DISABLE=true"};
-
-struct Screen {
-    int width, height;
-};
-constexpr Screen kScreens[] = {{1280, 720}, {960, 720}};
-
 /// Plays the game scene with a script for a veteran player and returns the last frame.
 engine::Image Shoot(const std::string& script, Screen screen) {
-    const std::string dir = FreshFolder();
-    std::ofstream(dir + "/prefs.json") << "{\"tutor\": 1}\n";
-    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
-    const ProcessResult run =
-        RunProgram({QUEN_GAME_BINARY, "--scene", "game", "--data-dir", dir, "--size", size, "--script",
-                    QUEN_APP_TEST_FIXTURES "/" + script, "--frames", "12", "--screenshot", dir + "/shot.png"},
-                   kOffscreen);
-    EXPECT_EQ(run.status, 0) << run.output;
-    auto image = engine::LoadImageFile(dir + "/shot.png");
-    EXPECT_TRUE(image) << run.output;
-    return image ? std::move(image).Value() : engine::Image{};
+    return ShootGame(R"({"tutor": 1})", script, screen, 12);
 }
 
 /// The screen pixel of a point of the HUD canvas (1280 x 720 reference, width and height matched half
@@ -55,7 +33,7 @@ TEST(HudWidgetsScreenshotTest, TheUpgradeWindowShowsIconsAndBuyButtonsAffordable
     for (const Screen screen : kScreens) {
         const engine::Image image = Shoot("upgrade_window.script", screen);
         ASSERT_EQ(image.width, screen.width);
-        const std::string at = std::to_string(screen.width) + "x" + std::to_string(screen.height) + ": ";
+        const std::string at = At(screen);
         const glm::ivec3 heart = CanvasPixel(image, -316, 175);
         EXPECT_TRUE(heart.r > 150 && heart.r > 2 * heart.g) << at << "health's heart " << Text(heart);
         const glm::ivec3 buy = CanvasPixel(image, 331, 107);
@@ -72,7 +50,7 @@ TEST(HudWidgetsScreenshotTest, TheHudShowsTheRadarAndTheStatisticsPanelWithItsFl
     for (const Screen screen : kScreens) {
         const engine::Image image = Shoot("statistics_panel.script", screen);
         ASSERT_EQ(image.width, screen.width);
-        const std::string at = std::to_string(screen.width) + "x" + std::to_string(screen.height) + ": ";
+        const std::string at = At(screen);
         // The radar disc at the left, dark green, below the task and testers' buttons.
         const glm::ivec3 disc = CanvasPixel(image, 95 - 30, -370 - 30, true);
         EXPECT_TRUE(disc.g > disc.r && disc.g > disc.b && disc.g < 120) << at << "radar disc " << Text(disc);
