@@ -35,7 +35,7 @@ struct WorldLayout {
 };
 
 /// Ground height at a world position: rolling forest hills, mountains rising to the east and north
-/// with peaks above 800, the lake basin, the river channel, and flattened villages and meadow.
+/// with peaks around 500, the lake basin, the river channel, and flattened villages and meadow.
 float GroundHeight(const WorldLayout& layout, float x, float z);
 
 /// Distance from a point to the river's polyline.
