@@ -29,7 +29,8 @@ protected:
         return Load(R"({"objects": [
           {"name": "Land", "layer": "terrain",
            "components": [{"type": "Terrain", "resolution": 3, "cellSize": 10, "origin": [-10, 0, -10],
-                           "heights": [)" + row + ", " + row + ", " + row + R"(]},
+                           "heights": [)" +
+                    row + ", " + row + ", " + row + R"(]},
                           {"type": "TerrainCollider"}]},
           {"name": "Animal", "transform": {"position": [)" +
                     std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) +
