@@ -27,9 +27,10 @@ uint32_t Mix(uint32_t h) {
 class CellDraws {
 public:
     CellDraws(int seed, int cx, int cz, int k)
-        : state_(Mix(static_cast<uint32_t>(seed) * 0x9e3779b9u ^ Mix(static_cast<uint32_t>(cx) * 0x85ebca6bu ^
-                                                                      Mix(static_cast<uint32_t>(cz) + 0x27d4eb2fu)) ^
-                     static_cast<uint32_t>(k) * 0x165667b1u)) {}
+        : state_(Mix(
+              static_cast<uint32_t>(seed) * 0x9e3779b9u ^
+              Mix(static_cast<uint32_t>(cx) * 0x85ebca6bu ^ Mix(static_cast<uint32_t>(cz) + 0x27d4eb2fu)) ^
+              static_cast<uint32_t>(k) * 0x165667b1u)) {}
     float Next() {
         state_ = Mix(state_ + 0x9e3779b9u);
         return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
