@@ -36,7 +36,8 @@ protected:
     }
     std::vector<GroundDetail::Prop> Near(Vector3 eye) const {
         std::vector<GroundDetail::Prop> props;
-        detail->Collect(*ground, eye, [](const Vector3&, float) { return true; }, props);
+        detail->Collect(
+            *ground, eye, [](const Vector3&, float) { return true; }, props);
         return props;
     }
 
