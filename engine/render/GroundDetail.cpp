@@ -56,9 +56,6 @@ bool GroundDetail::PropOf(const Terrain& ground, int cx, int cz, int k, Prop& pr
     const float z = (static_cast<float>(cz) + draws.Next()) * cellSize;
     const float y = ground.SampleHeight(x, z);
     if (y < minGroundHeight || y > maxGroundHeight) return false;
-    const float dx = ground.SampleHeight(x + 1.0f, z) - ground.SampleHeight(x - 1.0f, z);
-    const float dz = ground.SampleHeight(x, z + 1.0f) - ground.SampleHeight(x, z - 1.0f);
-    if (glm::degrees(std::atan(std::sqrt(dx * dx + dz * dz) * 0.5f)) > maxSlope) return false;
     prop.model = std::min(static_cast<int>(draws.Next() * static_cast<float>(models.size())),
                           static_cast<int>(models.size()) - 1);
     const float heading = draws.Next() * glm::two_pi<float>();
@@ -87,6 +84,11 @@ void GroundDetail::Collect(const Terrain& ground, const Vector3& eye,
             const float z = (static_cast<float>(cz) + 0.5f) * cellSize;
             const Vector3 centre(x, ground.SampleHeight(x, z), z);
             if (glm::length(centre - eye) > radius + cellRadius || !keepCell(centre, cellRadius)) continue;
+            // One slope for the whole cell, across its width: the props of a cell are few and close.
+            const float half = cellSize * 0.5f;
+            const float dx = ground.SampleHeight(x + half, z) - ground.SampleHeight(x - half, z);
+            const float dz = ground.SampleHeight(x, z + half) - ground.SampleHeight(x, z - half);
+            if (glm::degrees(std::atan(std::sqrt(dx * dx + dz * dz) / cellSize)) > maxSlope) continue;
             for (int k = 0; k < perCell; ++k) {
                 Prop prop;
                 if (!PropOf(ground, cx, cz, k, prop)) continue;

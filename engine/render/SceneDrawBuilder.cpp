@@ -136,7 +136,10 @@ void SceneDrawBuilder::AddGroundDetail(const RenderRegistry& registry, const Vis
             detailProps_);
         for (const GroundDetail::Prop& prop : detailProps_) {
             const LoadedModel& model = *detailModels_[static_cast<std::size_t>(prop.model)];
-            model.meshes->AddTo(list, model.rest, prop.placed, prop.tint);
+            const glm::vec3 centre(prop.placed * glm::vec4(model.boundsCentre, 1.0f));
+            const float radius = model.boundsRadius * LargestScale(prop.placed);
+            model.meshes->AddTo(list, model.rest, prop.placed, prop.tint,
+                                visibility.Smaller(centre, radius, kCoarsePixels));
         }
     }
 }
