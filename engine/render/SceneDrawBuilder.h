@@ -52,7 +52,8 @@ class SceneDrawBuilder {
 public:
     SceneDrawBuilder(ModelLibrary& models, const PrimitiveMeshes& primitives);
 
-    /// Clears `list` and fills it: meshes (posed), props, terrain chunks near to far, water, then shadows.
+    /// Clears `list` and fills it: meshes (posed), props, ground detail, terrain chunks near to far, water,
+    /// then shadows.
     void Build(const RenderRegistry& registry, const Visibility& visibility, const RenderQuality& quality,
                DrawList& list);
 
