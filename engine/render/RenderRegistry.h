@@ -14,6 +14,7 @@
 namespace engine {
 
 class CameraView;
+class GroundDetail;
 class MeshRenderer;
 class PropScatter;
 class SkySettings;
@@ -57,7 +58,8 @@ public:
 
 private:
     std::tuple<std::vector<MeshRenderer*>, std::vector<TerrainRenderer*>, std::vector<WaterSurface*>,
-               std::vector<PropScatter*>, std::vector<CameraView*>, std::vector<SkySettings*>>
+               std::vector<PropScatter*>, std::vector<CameraView*>, std::vector<SkySettings*>,
+               std::vector<GroundDetail*>>
         lists_;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Terrain.h"
+#include "engine/render/GroundDetail.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PropScatter.h"
 #include "engine/render/RenderRegistry.h"
@@ -77,6 +78,7 @@ void SceneDrawBuilder::Build(const RenderRegistry& registry, const Visibility& v
     // Near and small things first, the landscape last and near to far: what is hidden is not shaded.
     AddMeshes(registry, visibility, quality.shadows, list);
     AddProps(registry, visibility, list);
+    AddGroundDetail(registry, visibility, list);
     AddTerrains(registry, visibility, list);
     AddWater(registry, visibility, list);
     if (!shadows_.empty()) list.AddInstances(primitives_.ShadowDisc(), shadows_);
@@ -116,6 +118,27 @@ void SceneDrawBuilder::AddProps(const RenderRegistry& registry, const Visibility
             const float radius = model.boundsRadius * scales[i];
             if (!visibility.SeesSphere(centre, radius)) continue;
             model.meshes->AddTo(list, model.rest, instances[i], scatter->color,
+                                visibility.Smaller(centre, radius, kCoarsePixels));
+        }
+    }
+}
+
+void SceneDrawBuilder::AddGroundDetail(const RenderRegistry& registry, const Visibility& visibility,
+                                       DrawList& list) {
+    if (!ground_) return;
+    for (GroundDetail* detail : registry.All<GroundDetail>()) {
+        detailModels_.clear();
+        for (const std::string& name : detail->models) detailModels_.push_back(&models_.Get(name));
+        detailProps_.clear();
+        detail->Collect(
+            *ground_, visibility.eye(),
+            [&](const glm::vec3& centre, float radius) { return visibility.SeesSphere(centre, radius); },
+            detailProps_);
+        for (const GroundDetail::Prop& prop : detailProps_) {
+            const LoadedModel& model = *detailModels_[static_cast<std::size_t>(prop.model)];
+            const glm::vec3 centre(prop.placed * glm::vec4(model.boundsCentre, 1.0f));
+            const float radius = model.boundsRadius * LargestScale(prop.placed);
+            model.meshes->AddTo(list, model.rest, prop.placed, prop.tint,
                                 visibility.Smaller(centre, radius, kCoarsePixels));
         }
     }

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/GroundDetail.h"
 #include "engine/render/ModelLibrary.h"
 #include "engine/render/ModelPose.h"
 #include "engine/render/PrimitiveMeshes.h"
@@ -51,7 +52,8 @@ class SceneDrawBuilder {
 public:
     SceneDrawBuilder(ModelLibrary& models, const PrimitiveMeshes& primitives);
 
-    /// Clears `list` and fills it: meshes (posed), props, terrain chunks near to far, water, then shadows.
+    /// Clears `list` and fills it: meshes (posed), props, ground detail, terrain chunks near to far, water,
+    /// then shadows.
     void Build(const RenderRegistry& registry, const Visibility& visibility, const RenderQuality& quality,
                DrawList& list);
 
@@ -63,6 +65,7 @@ private:
 
     void AddTerrains(const RenderRegistry& registry, const Visibility& visibility, DrawList& list);
     void AddProps(const RenderRegistry& registry, const Visibility& visibility, DrawList& list);
+    void AddGroundDetail(const RenderRegistry& registry, const Visibility& visibility, DrawList& list);
     void AddMeshes(const RenderRegistry& registry, const Visibility& visibility, bool shadows,
                    DrawList& list);
     void AddWater(const RenderRegistry& registry, const Visibility& visibility, DrawList& list);
@@ -77,6 +80,8 @@ private:
     std::vector<PlayingClip> playing_;
     std::vector<ClipSample> samples_;
     std::vector<InstanceData> shadows_;
+    std::vector<GroundDetail::Prop> detailProps_;
+    std::vector<LoadedModel*> detailModels_;
     /// Visible terrain chunks by distance, for drawing them near to far.
     std::vector<std::pair<float, std::uint32_t>> nearest_;
 };

@@ -1,6 +1,7 @@
 // Height-field triangulation and the height/slope colour rules of the landscape.
 #include "engine/render/TerrainMesh.h"
 
+#include "engine/core/Random.h"
 #include "engine/render/MeshBuilder.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -24,12 +25,20 @@ float FaceJitter(int row, int col, int triangle) {
     return static_cast<float>(h & 0xffffu) / 32767.5f - 1.0f;
 }
 
-glm::vec4 FaceColour(const TerrainPalette& palette, float height, float slopeDegrees) {
-    if (height > palette.snowHeight && slopeDegrees < palette.snowSlope) return palette.snow;
-    if (slopeDegrees > palette.rockSlope || height > palette.rockHeight) return palette.rock;
-    if (height > palette.forestHeight) return palette.forestFloor;
-    if (height < palette.sandHeight) return palette.sand;
-    return palette.grass;
+glm::vec4 FaceColour(const TerrainPalette& palette, float height, float slopeDegrees, const glm::vec2& at) {
+    // Slow noise over the ground moves every limit a little, so the kinds of ground meet in ragged edges.
+    const float wander =
+        1.0f + palette.edgeJitter * 2.0f * (PerlinNoise(at.x / 37.0f + 11.3f, at.y / 37.0f) - 0.5f);
+    if (height > palette.snowHeight * wander && slopeDegrees < palette.snowSlope * wander)
+        return palette.snow;
+    if (slopeDegrees > palette.rockSlope * wander || height > palette.rockHeight * wander)
+        return palette.rock;
+    const glm::vec4 ground = height > palette.forestHeight * wander ? palette.forestFloor
+                             : height < palette.sandHeight          ? palette.sand
+                                                                    : palette.grass;
+    if (palette.patchSize <= 0.0f || height < palette.sandHeight) return ground;
+    const float patch = PerlinNoise(at.x / palette.patchSize, at.y / palette.patchSize);
+    return glm::mix(ground, palette.meadow, glm::smoothstep(0.45f, 0.75f, patch));
 }
 
 }  // namespace
@@ -54,7 +63,8 @@ MeshData BuildTerrainMesh(const HeightField& field, const TerrainPalette& palett
         const glm::vec3 normal = glm::normalize(glm::cross(b - a, c - a));
         const float slope = glm::degrees(std::acos(std::clamp(normal.y, -1.0f, 1.0f)));
         const float height = (a.y + b.y + c.y) / 3.0f - field.origin.y;
-        glm::vec4 colour = FaceColour(palette, height, slope);
+        const glm::vec2 centre((a.x + b.x + c.x) / 3.0f, (a.z + b.z + c.z) / 3.0f);
+        glm::vec4 colour = FaceColour(palette, height, slope, centre);
         const float shade = 1.0f + palette.variation * FaceJitter(row, col, triangle);
         colour = glm::vec4(glm::clamp(glm::vec3(colour) * shade, 0.0f, 1.0f), colour.a);
         builder.AddTriangle(a, b, c, colour);

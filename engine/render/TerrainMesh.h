@@ -45,6 +45,13 @@ struct TerrainPalette {
     float snowSlope = 32.0f;
     /// Per-face brightness jitter, 0 (none) to about 0.2; deterministic per cell.
     float variation = 0.05f;
+    /// A second grass colour, laid over grass and forest floor in large soft patches.
+    glm::vec4 meadow{0.50f, 0.60f, 0.27f, 1.0f};
+    /// Typical width of a meadow patch, units; 0 lays none.
+    float patchSize = 0.0f;
+    /// How far the height and slope limits between kinds of ground wander from face to face, as a share
+    /// of each limit (0 keeps straight contour lines, 0.2 gives ragged edges).
+    float edgeJitter = 0.0f;
 };
 
 /// A block of cells to build, so that a large field can be cut into separately drawn chunks.

@@ -31,6 +31,9 @@ TerrainPalette TerrainRenderer::Palette() const {
     palette.rockSlope = rockSlope;
     palette.snowSlope = snowSlope;
     palette.variation = variation;
+    palette.meadow = meadow;
+    palette.patchSize = patchSize;
+    palette.edgeJitter = edgeJitter;
     return palette;
 }
 
@@ -43,7 +46,8 @@ void TerrainRenderer::Reflect(TypeBuilder<TerrainRenderer>& t) {
     t.Field("forestHeight", &TerrainRenderer::forestHeight).Field("rockHeight", &TerrainRenderer::rockHeight);
     t.Field("snowHeight", &TerrainRenderer::snowHeight).Field("sandHeight", &TerrainRenderer::sandHeight);
     t.Field("rockSlope", &TerrainRenderer::rockSlope).Field("snowSlope", &TerrainRenderer::snowSlope);
-    t.Field("variation", &TerrainRenderer::variation);
+    t.Field("variation", &TerrainRenderer::variation).Field("meadow", &TerrainRenderer::meadow);
+    t.Field("patchSize", &TerrainRenderer::patchSize).Field("edgeJitter", &TerrainRenderer::edgeJitter);
 }
 
 QUEN_REGISTER(TerrainRenderer, Behaviour);

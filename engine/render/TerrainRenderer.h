@@ -43,6 +43,13 @@ public:
     float snowSlope = 32.0f;
     /// Per-face brightness jitter, 0 to about 0.2. Default 0.07.
     float variation = 0.07f;
+    /// RGB of the second grass colour, laid in large soft patches over grass and forest floor.
+    Color meadow{0.50f, 0.60f, 0.27f, 1.0f};
+    /// Typical width of a meadow patch, units; 0 (the default) lays none.
+    float patchSize = 0.0f;
+    /// Share of each height and slope limit by which it wanders, for ragged edges between kinds of
+    /// ground; 0 (the default) to about 0.3.
+    float edgeJitter = 0.0f;
 };
 
 }  // namespace engine

@@ -26,14 +26,16 @@ float Fbm(float x, float z, int octaves) {
     return sum / norm;
 }
 
-/// Sharp crests: 1 on a ridge line, falling off to either side.
+/// Sharp crests: 1 on a ridge line, falling off to either side. Each finer layer is flatter than the
+/// one before (its amplitude falls faster than its frequency rises), so the big ridges carry the slopes
+/// and the fine ones only roughen them.
 float Ridged(float x, float z) {
     float sum = 0, amplitude = 0.6f, frequency = 1;
     for (int i = 0; i < 5; ++i) {
         const float n =
             1.0f - std::abs(engine::PerlinNoise(x * frequency + 3.7f * i, z * frequency + 1.3f * i) * 2 - 1);
-        sum += amplitude * n * n;
-        amplitude *= 0.5f;
+        sum += amplitude * n;
+        amplitude *= 0.4f;
         frequency *= 2.1f;
     }
     return sum;
@@ -57,8 +59,13 @@ float GroundHeight(const WorldLayout& layout, float x, float z) {
     // Forest hills everywhere.
     float h = 12 + 38 * Fbm(x / 420.0f, z / 420.0f, 4);
     // Mountains east and north, strongest in the north-east corner.
-    const float mountains = std::max(Smooth(250, 750, x), Smooth(380, 850, z));
-    h += mountains * (160 + 780 * Ridged(x / 520.0f, z / 520.0f));
+    // The range rises over most of a kilometre, so its flanks climb instead of standing up as walls.
+    float mountains = std::max(Smooth(150, 950, x), Smooth(250, 1000, z));
+    // The river and the villages lie in wide valleys, not at the foot of walls.
+    mountains *= Smooth(layout.riverWidth, layout.riverWidth * 14, DistanceToRiver(layout, p));
+    for (const Village& v : layout.villages)
+        mountains *= Smooth(v.radius, v.radius * 4, glm::length(p - v.centre));
+    h += mountains * (30 + 360 * Ridged(x / 900.0f, z / 900.0f));
 
     // Lake basin in the south-west, with a soft shore.
     const float lakeDistance = glm::length(p - layout.lakeCentre);
@@ -81,7 +88,7 @@ float GroundHeight(const WorldLayout& layout, float x, float z) {
 
     // The map's rim rises a little so the world feels enclosed.
     const float rim = std::max(std::abs(x), std::abs(z));
-    h += Smooth(layout.half() - 120, layout.half(), rim) * 120;
+    h += Smooth(layout.half() - 260, layout.half(), rim) * 100;
     return h;
 }
 
@@ -98,6 +105,30 @@ std::vector<float> GenerateHeights(const WorldLayout& layout) {
         }
     }
     return heights;
+}
+
+float SurfaceHeight(const WorldLayout& layout, float x, float z) {
+    const float cell = layout.cellSize();
+    const int last = layout.resolution - 2;
+    const float fx = std::clamp((x + layout.half()) / cell, 0.0f, static_cast<float>(last + 1));
+    const float fz = std::clamp((z + layout.half()) / cell, 0.0f, static_cast<float>(last + 1));
+    const int col = std::min(static_cast<int>(fx), last);
+    const int row = std::min(static_cast<int>(fz), last);
+    const float u = fx - static_cast<float>(col), v = fz - static_cast<float>(row);
+    const auto at = [&](int r, int c) {
+        return GroundHeight(layout, -layout.half() + static_cast<float>(c) * cell,
+                            -layout.half() + static_cast<float>(r) * cell);
+    };
+    const float h00 = at(row, col), h01 = at(row, col + 1), h10 = at(row + 1, col),
+                h11 = at(row + 1, col + 1);
+    if ((row + col) % 2 == 0) {
+        // Split from (row, col + 1) to (row + 1, col).
+        if (u + v <= 1) return h00 + u * (h01 - h00) + v * (h10 - h00);
+        return h11 + (1 - u) * (h10 - h11) + (1 - v) * (h01 - h11);
+    }
+    // Split from (row, col) to (row + 1, col + 1).
+    if (u >= v) return h00 + u * (h01 - h00) + v * (h11 - h01);
+    return h00 + v * (h10 - h00) + u * (h11 - h10);
 }
 
 }  // namespace worldgen

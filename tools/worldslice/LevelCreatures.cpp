@@ -108,12 +108,16 @@ Json LevelGroup(int level) {
     return group;
 }
 
-/// The quest component of a creature of `level`; the one that `carriesZone` drags the mission zone along.
-Json Quest(const std::string& type, int level, bool carriesZone = true) {
+/// A giant walks on the ground; its head keeps the zone's centre above the ground it stands on.
+constexpr const char* kGiantsHead = "Head";
+
+/// The quest component of a creature of `level`; with a `zoneCentre` (a path inside the creature) it drags
+/// the mission zone along with that point.
+Json Quest(const std::string& type, int level, const char* zoneCentre) {
     Json quest = {{"type", type}, {"levelNumber", level}};
-    if (carriesZone) {
+    if (zoneCentre) {
         quest["task"] = {{"ref", "MissionZone"}};
-        quest["target"] = {{"ref", "."}};
+        quest["target"] = {{"ref", zoneCentre}};
     }
     return quest;
 }
@@ -152,7 +156,7 @@ Json GiantEntry(const WorldLayout& layout, const Giant& g) {
     const Vector2 home = MissionPlaces()[static_cast<size_t>(g.level)].centre;
     Json o = Animal(layout, g.animal, g.name, home, g.controller);
     o["transform"]["scale"] = Json::array({g.scale, g.scale, g.scale});
-    o["components"] = Json::array({Quest("ConfineBot", g.level)});
+    o["components"] = Json::array({Quest("ConfineBot", g.level, kGiantsHead)});
     o["children"] = Json::array({HealthBar("HealthIndicator", g.barHeight)});
     Json group = Object("Level" + std::to_string(g.level));
     group["children"] = Json::array({o});
@@ -176,7 +180,7 @@ Json LevelSixEagles(const WorldLayout& layout) {
     const Vector2 centre = MissionPlaces()[6].centre;
     for (int i = 0; i < 3; ++i) {
         Json eagle = Eagle("BotEagle" + std::to_string(i + 1), InTheAir(layout, OnCircle(centre, 30, i, 3)));
-        eagle["components"] = Json::array({Quest("ConfineBotEagle", 6, i == 0)});
+        eagle["components"] = Json::array({Quest("ConfineBotEagle", 6, i == 0 ? "." : nullptr)});
         group["children"].push_back(eagle);
     }
     return group;

@@ -19,7 +19,7 @@ Json Vec(Vector3 v) {
 }
 
 Vector3 OnGround(const WorldLayout& layout, Vector2 p, float lift) {
-    return {p.x, worldgen::GroundHeight(layout, p.x, p.y) + lift, p.y};
+    return {p.x, worldgen::SurfaceHeight(layout, p.x, p.y) + lift, p.y};
 }
 
 Json Object(const std::string& name) {
@@ -75,9 +75,19 @@ bool InVillage(const WorldLayout& layout, Vector2 p, float margin) {
     return false;
 }
 
+float SlopeDegrees(const WorldLayout& layout, Vector2 p) {
+    // Over one cell of the height field, the scale at which the ground is drawn and walked on.
+    const float step = layout.cellSize();
+    const float dx =
+        worldgen::GroundHeight(layout, p.x + step, p.y) - worldgen::GroundHeight(layout, p.x - step, p.y);
+    const float dz =
+        worldgen::GroundHeight(layout, p.x, p.y + step) - worldgen::GroundHeight(layout, p.x, p.y - step);
+    return glm::degrees(std::atan(std::sqrt(dx * dx + dz * dz) / (2 * step)));
+}
+
 bool Walkable(const WorldLayout& layout, Vector2 p) {
     const float h = worldgen::GroundHeight(layout, p.x, p.y);
-    return h > layout.waterLevel + 2 && h < kHighestPasture &&
+    return h > layout.waterLevel + 2 && h < kHighestPasture && SlopeDegrees(layout, p) < kSteepestPasture &&
            glm::length(p - layout.lakeCentre) > layout.lakeRadius * 1.2f &&
            worldgen::DistanceToRiver(layout, p) > layout.riverWidth * 1.5f;
 }

@@ -10,6 +10,8 @@ namespace worldslice {
 
 /// Ground animals keep to dry, walkable ground below the high mountains, metres.
 inline constexpr float kHighestPasture = 320;
+/// Nor do they stand on mountainsides steeper than this, degrees.
+inline constexpr float kSteepestPasture = 30;
 
 /// Centimetres are plenty for placing things, and keep the files readable.
 double Round(float v);
@@ -45,7 +47,10 @@ engine::Vector3 Marker(const worldgen::WorldLayout& layout, const worldgen::Vill
 /// Whether `p` lies inside any village, widened by `margin` metres.
 bool InVillage(const worldgen::WorldLayout& layout, engine::Vector2 p, float margin);
 
-/// Dry ground below the high mountains, away from the lake and the river: where ground animals go.
+/// Steepness of the ground at `p`, degrees from the level.
+float SlopeDegrees(const worldgen::WorldLayout& layout, engine::Vector2 p);
+
+/// Dry, gentle ground below the high mountains, away from the lake and the river: where ground animals go.
 bool Walkable(const worldgen::WorldLayout& layout, engine::Vector2 p);
 
 }  // namespace worldslice

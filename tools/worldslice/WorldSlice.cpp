@@ -98,7 +98,12 @@ Json TerrainTemplate(const WorldLayout& layout) {
                                     {"cellSize", Round(layout.cellSize())},
                                     {"origin", Vec({-layout.half(), 0, -layout.half()})},
                                     {"heightsFile", "terrain/world.r32"}},
-                                   {{"type", "TerrainRenderer"}}});
+                                   {{"type", "TerrainRenderer"},
+                                    // Meadow patches and ragged edges break up the large faces; snow on
+                                    // the highest gentle tops.
+                                    {"patchSize", 90},
+                                    {"edgeJitter", 0.2},
+                                    {"snowHeight", 440}}});
     return o;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -81,6 +82,40 @@ TEST(TerrainMeshTest, FacesAreColouredByHeightAndSlope) {
         ASSERT_EQ(mesh.TriangleCount(), 2u);
         for (const Vertex& v : mesh.vertices) EXPECT_EQ(v.colour, c.expected) << c.name;
     }
+}
+
+TEST(TerrainMeshTest, MeadowPatchesAndRaggedEdgesBreakUpTheLargeFaces) {
+    // A wide flat plain at grass height, and a slope just gentler than the rock limit along its east half.
+    const HeightField field = Field(65, 65, 8.0f, [](int, int c) {
+        return c < 32 ? 10.0f : 10.0f + static_cast<float>(c - 32) * 8.0f * std::tan(glm::radians(35.0f));
+    });
+    TerrainPalette palette;
+    palette.variation = 0.0f;
+    const auto colours = [&](const TerrainPalette& p) {
+        int grass = 0, meadow = 0, blended = 0, rock = 0, slope = 0;
+        for (const Vertex& v : BuildTerrainMesh(field, p).vertices) {
+            if (v.position.x >= 100.0f + 32 * 8.0f) {
+                rock += v.colour == p.rock ? 1 : 0;
+                slope += 1;
+                continue;
+            }
+            grass += v.colour == p.grass ? 1 : 0;
+            meadow += v.colour == p.meadow ? 1 : 0;
+            blended += v.colour != p.grass && v.colour != p.meadow ? 1 : 0;
+        }
+        return std::array<int, 5>{grass, meadow, blended, rock, slope};
+    };
+    const std::array<int, 5> plain = colours(palette);
+    EXPECT_EQ(plain[1] + plain[2], 0) << "no patches by default";
+    EXPECT_EQ(plain[3], 0) << "a straight rock line, above the slope";
+    palette.patchSize = 90.0f;
+    palette.edgeJitter = 0.2f;
+    const std::array<int, 5> patched = colours(palette);
+    EXPECT_GT(patched[0], 0) << "grass remains";
+    EXPECT_GT(patched[1], 0) << "whole meadow patches";
+    EXPECT_GT(patched[2], 0) << "soft edges between them";
+    EXPECT_GT(patched[3], 0) << "the rock line wanders down the slope in places";
+    EXPECT_LT(patched[3], patched[4]) << "and up it in others";
 }
 
 TEST(TerrainMeshTest, WaterPlaneIsAnUpwardQuadOfItsSize) {

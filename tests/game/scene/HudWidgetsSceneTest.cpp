@@ -9,10 +9,13 @@
 #include "engine/ui/UiImage.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
+#include "game/creatures/BotController.h"
 #include "game/owl/PlayerController.h"
 #include "game/ui/Radar.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quentest {
 namespace {
@@ -71,9 +74,17 @@ TEST_F(HudWidgetsSceneTest, TheStatsAndMapButtonsOpenTheirPanels) {
 
 TEST_F(HudWidgetsSceneTest, TheRadarHasABlipForEveryCreatureTheOwlTracksAndShowsTheNearOnes) {
     Enter();
-    Frames(30);
-    const auto& radar = *Get<game::Radar>("HUD/GameScreen/HudWidgets/Radar/Disc");
     const auto& animals = game::PlayerController::Instance->animals;
+    // The owl tracks what the last spawn point to try a creation counted: the eagle points' birds at the
+    // start, the ground animals once a ground point near the owl has had a draw that makes one.
+    const auto tracksAGroundAnimal = [&] {
+        return std::any_of(animals.begin(), animals.end(), [](const auto& a) {
+            return a && a->template GetComponent<game::BotController>();
+        });
+    };
+    for (int frame = 0; frame < 600 && !tracksAGroundAnimal(); ++frame) Frames(1);
+    Frames(1);
+    const auto& radar = *Get<game::Radar>("HUD/GameScreen/HudWidgets/Radar/Disc");
     ASSERT_FALSE(animals.empty());
     EXPECT_GE(radar.gr.size(), animals.size());
     int shown = 0;

@@ -1,0 +1,46 @@
+// Keeps a walking creature on the ground under it and leans its model with the slope.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+/// On ground animals and wizards beside the behaviour that moves them. After every frame's movement it
+/// sets the body's height to the terrain under it, as the owl's lift does, and tilts `model` so that the
+/// legs stand on the slope; the body itself keeps its heading-only rotation, which the creature's own
+/// turning relies on. Nothing changes where there is no terrain below.
+class GroundFollower : public engine::Behaviour {
+public:
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+
+    static void Reflect(engine::TypeBuilder<GroundFollower>& t);
+
+    /// The part that leans with the slope (the creature's mesh); none keeps the creature upright.
+    engine::Handle<engine::Transform> model;
+    /// Units above the body the ground probe starts at, so a creature walking uphill finds the ground
+    /// ahead of its feet. Default 4.
+    float probeHeight = 4;
+    /// Units below the body the probe reaches: a creature over deeper ground stays where it is. Default 60.
+    float probeDepth = 60;
+    /// Seconds over which the lean follows a change of slope (about two thirds of the way). Default 0.15.
+    float tiltEase = 0.15f;
+    /// Steepest lean, degrees from upright. Default 30.
+    float maxTilt = 30;
+
+private:
+    /// Puts the body on the ground and eases the lean; `blend` 1 takes the new lean at once.
+    void Follow(float blend);
+
+    engine::Quaternion restRotation_{1, 0, 0, 0};
+};
+
+}  // namespace game
