@@ -107,28 +107,4 @@ std::vector<float> GenerateHeights(const WorldLayout& layout) {
     return heights;
 }
 
-float SurfaceHeight(const WorldLayout& layout, float x, float z) {
-    const float cell = layout.cellSize();
-    const int last = layout.resolution - 2;
-    const float fx = std::clamp((x + layout.half()) / cell, 0.0f, static_cast<float>(last + 1));
-    const float fz = std::clamp((z + layout.half()) / cell, 0.0f, static_cast<float>(last + 1));
-    const int col = std::min(static_cast<int>(fx), last);
-    const int row = std::min(static_cast<int>(fz), last);
-    const float u = fx - static_cast<float>(col), v = fz - static_cast<float>(row);
-    const auto at = [&](int r, int c) {
-        return GroundHeight(layout, -layout.half() + static_cast<float>(c) * cell,
-                            -layout.half() + static_cast<float>(r) * cell);
-    };
-    const float h00 = at(row, col), h01 = at(row, col + 1), h10 = at(row + 1, col),
-                h11 = at(row + 1, col + 1);
-    if ((row + col) % 2 == 0) {
-        // Split from (row, col + 1) to (row + 1, col).
-        if (u + v <= 1) return h00 + u * (h01 - h00) + v * (h10 - h00);
-        return h11 + (1 - u) * (h10 - h11) + (1 - v) * (h01 - h11);
-    }
-    // Split from (row, col) to (row + 1, col + 1).
-    if (u >= v) return h00 + u * (h01 - h00) + v * (h11 - h01);
-    return h00 + v * (h10 - h00) + u * (h11 - h10);
-}
-
 }  // namespace worldgen

@@ -44,9 +44,4 @@ float DistanceToRiver(const WorldLayout& layout, engine::Vector2 p);
 /// Row-major heights (rows along z from −half, columns along x from −half).
 std::vector<float> GenerateHeights(const WorldLayout& layout);
 
-/// Height of the ground as the game draws and collides with it: GroundHeight at the samples of
-/// GenerateHeights, flat across each of the two triangles a grid cell is split into (the same split as
-/// the engine's Terrain). Between samples on a steep slope it can differ from GroundHeight by a metre.
-float SurfaceHeight(const WorldLayout& layout, float x, float z);
-
 }  // namespace worldgen

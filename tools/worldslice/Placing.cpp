@@ -19,7 +19,7 @@ Json Vec(Vector3 v) {
 }
 
 Vector3 OnGround(const WorldLayout& layout, Vector2 p, float lift) {
-    return {p.x, worldgen::SurfaceHeight(layout, p.x, p.y) + lift, p.y};
+    return {p.x, worldgen::GroundHeight(layout, p.x, p.y) + lift, p.y};
 }
 
 Json Object(const std::string& name) {

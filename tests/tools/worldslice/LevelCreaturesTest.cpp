@@ -20,7 +20,7 @@ Vector3 PositionOf(const Json& o) {
 }
 
 float Ground(Vector3 at) {
-    return worldgen::SurfaceHeight(kLayout, at.x, at.z);
+    return worldgen::GroundHeight(kLayout, at.x, at.z);
 }
 
 /// The level of a creature: its group's removal component or its own quest component.

@@ -73,7 +73,7 @@ TEST(WorldSliceTest, EachVillagesFarmStandsOnTheGroundAtItsEdgeAndItsHousesRound
             if (NameHas(o, "House") || NameHas(o, "Villager")) {
                 (NameHas(o, "House") ? houses : villagers) += 1;
                 EXPECT_LT(fromCentre, village.radius * 0.7f) << village.name << " " << o["name"];
-                EXPECT_NEAR(at.y, worldgen::SurfaceHeight(kLayout, at.x, at.z), 0.03) << o["name"];
+                EXPECT_NEAR(at.y, worldgen::GroundHeight(kLayout, at.x, at.z), 0.03) << o["name"];
                 return;
             }
             if (!NameHas(o, "FOODWheatField") && !NameHas(o, "FOODWaterBarrel")) return;
@@ -81,8 +81,8 @@ TEST(WorldSliceTest, EachVillagesFarmStandsOnTheGroundAtItsEdgeAndItsHousesRound
             (isWheat ? wheat : barrels) += 1;
             EXPECT_EQ(o["tag"], isWheat ? "food" : "water");
             // Marker and child are each rounded to centimetres.
-            EXPECT_NEAR(at.y, worldgen::SurfaceHeight(kLayout, at.x, at.z), 0.03) << o["name"];
-            const float centre = worldgen::SurfaceHeight(kLayout, village.centre.x, village.centre.y);
+            EXPECT_NEAR(at.y, worldgen::GroundHeight(kLayout, at.x, at.z), 0.03) << o["name"];
+            const float centre = worldgen::GroundHeight(kLayout, village.centre.x, village.centre.y);
             EXPECT_NEAR(at.y, centre, 1.1f)
                 << village.name << " " << o["name"] << " stands on the village's flat";
             EXPECT_GT(fromCentre, village.radius * 0.3f) << village.name << " " << o["name"];
@@ -120,7 +120,7 @@ TEST(WorldSliceTest, TheZoneHasAnEntryForEveryLevelAndNoneInSurvival) {
     for (size_t level = 1; level < 16; ++level) {
         EXPECT_GT(aux["radiuses"][level].get<float>(), 0) << level;
         const Json& p = aux["positions"][level];
-        const float ground = worldgen::SurfaceHeight(kLayout, p[0].get<float>(), p[2].get<float>());
+        const float ground = worldgen::GroundHeight(kLayout, p[0].get<float>(), p[2].get<float>());
         EXPECT_NEAR(p[1].get<float>(), ground + worldslice::kZoneLift, 0.02) << level;
     }
     const Vector3 start = worldslice::StartPoint(kLayout);
@@ -160,7 +160,7 @@ TEST(WorldSliceTest, EachKillLevelKeepsItsPreyInsideItsZone) {
             const Vector3 at(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
             EXPECT_LT(glm::length(at - c), zone["radiuses"][static_cast<size_t>(level)].get<float>() * 0.6f)
                 << level;
-            EXPECT_NEAR(at.y, worldgen::SurfaceHeight(kLayout, at.x, at.z) + 0.1f, 0.02f) << level;
+            EXPECT_NEAR(at.y, worldgen::GroundHeight(kLayout, at.x, at.z) + 0.1f, 0.02f) << level;
         }
     }
 }
@@ -168,7 +168,7 @@ TEST(WorldSliceTest, EachKillLevelKeepsItsPreyInsideItsZone) {
 TEST(WorldSliceTest, TheOwlStartsOnTheMeadow) {
     const Vector3 start = worldslice::StartPoint(kLayout);
     EXPECT_EQ(engine::Vector2(start.x, start.z), kLayout.start);
-    const float above = start.y - worldgen::SurfaceHeight(kLayout, start.x, start.z);
+    const float above = start.y - worldgen::GroundHeight(kLayout, start.x, start.z);
     EXPECT_GT(above, 0.5f) << "the owl's body (radius 0.5) clears the grass";
     EXPECT_LT(above, 1.0f);
 }
