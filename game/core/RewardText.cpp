@@ -34,8 +34,9 @@ void RewardText::OnDestroy() {
 
 std::string RewardText::Caption(int32_t xp, int32_t gold) {
     std::string text;
-    if (xp != 0) text = "+" + std::to_string(xp) + " XP";
-    if (gold != 0) text += (text.empty() ? "+" : " +") + std::to_string(gold) + " gold";
+    // Appended piece by piece: GCC 12 at -O3 misreads `"+" + std::to_string(n)` as an overlapping copy.
+    if (xp != 0) text.append("+").append(std::to_string(xp)).append(" XP");
+    if (gold != 0) text.append(text.empty() ? "+" : " +").append(std::to_string(gold)).append(" gold");
     return text;
 }
 
