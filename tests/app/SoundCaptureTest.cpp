@@ -60,11 +60,12 @@ TEST(SoundCaptureTest, TheAmbiencePlaysAndTheBiteTheKillAndTheWinAreHeardAtTheir
         << "[general]\ndrivers = wave\n[wave]\nfile = " << dir << "/mix.wav\n";
     // A small window drawn by one rasteriser thread: the frames cost little, and leave the wave writer's
     // thread the processor it needs to keep up with the clock.
-    const ProcessResult run = RunProgram(
-        {QUEN_GAME_BINARY, "--scene", "game", "--data-dir", dir, "--size", "320x180", "--script",
-         QUEN_APP_TEST_FIXTURES "/sound_events.script", "--frames", "200", "--dump", dir + "/dump.json"},
-        {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + dir + "/alsoft.conf",
-         "MESA_SHADER_CACHE_DISABLE=true", "LP_NUM_THREADS=1"});
+    const ProcessResult run =
+        RunProgram({QUEN_GAME_BINARY, "--scene", "game", "--data-dir", dir, "--size", "320x180", "--script",
+                    std::string(QUEN_APP_TEST_FIXTURES) + "/sound_events.script", "--frames", "200", "--dump",
+                    dir + "/dump.json"},
+                   {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + dir + "/alsoft.conf",
+                    "MESA_SHADER_CACHE_DISABLE=true", "LP_NUM_THREADS=1"});
     ASSERT_EQ(run.status, 0) << run.output;
     const engine::Json dump = ReadJsonFile(dir + "/dump.json");
     const engine::Json& starts = dump["frameSoundTimes"];
