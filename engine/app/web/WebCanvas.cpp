@@ -33,6 +33,15 @@ WebCanvas::~WebCanvas() {
     emscripten_webgl_destroy_context(context_);
 }
 
+void WebCanvas::SetFullscreen(bool on) {
+    EmscriptenFullscreenChangeEvent status{};
+    const bool now =
+        emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isFullscreen;
+    if (on && !now) emscripten_request_fullscreen(selector_, EM_TRUE);
+    // Also drops a request still waiting for a press.
+    if (!on) emscripten_exit_fullscreen();
+}
+
 bool WebCanvas::Follow() {
     double cssWidth = 0.0;
     double cssHeight = 0.0;
