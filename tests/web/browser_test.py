@@ -3,7 +3,8 @@
 
 Serves build/web/site, opens it in headless Chromium (SwiftShader gives WebGL2), waits for the menu,
 clicks Missions with the mouse and taps level 1 with a finger, waits for the game's HUD and takes a screenshot;
-then reloads the page and checks that the progress (the preference store in IndexedDB) came back.
+then reloads the page and checks that the progress (the preference store in IndexedDB) came back, and
+that the settings' fullscreen switch takes the page fullscreen and back.
 Prints the figures for the issue note: download size, time to the first frame, frame time.
 """
 import argparse
@@ -161,6 +162,14 @@ def main():
             print(f"browser test: FAILED: progress after the reload {after} differs from {before}", file=sys.stderr)
             return 1
         print(f"browser test: progress survived the reload ({len(after)} keys)")
+
+        # The settings' fullscreen switch takes the page fullscreen and back, by the click that turns it.
+        click(page, "Canvas/Modes/SettingsButton")
+        for wanted in (True, False):
+            click(page, "SettingsPanel/Window/Fullscreen")
+            wait_for(f"fullscreen {'on' if wanted else 'off'}", lambda: page.evaluate(
+                "document.fullscreenElement === document.getElementById('canvas')") == wanted, 10)
+        print("browser test: fullscreen follows the setting")
         sizes = download_size(site)
         print("browser test: download (gzip -9): " + ", ".join(f"{n} {s / 1e6:.2f} MB" for n, s in sizes.items())
               + f"; total {sum(sizes.values()) / 1e6:.2f} MB")

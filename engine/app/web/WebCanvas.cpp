@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 namespace engine {
@@ -34,12 +35,9 @@ WebCanvas::~WebCanvas() {
 }
 
 void WebCanvas::SetFullscreen(bool on) {
-    EmscriptenFullscreenChangeEvent status{};
-    const bool now =
-        emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isFullscreen;
-    if (on && !now) emscripten_request_fullscreen(selector_, EM_TRUE);
-    // Also drops a request still waiting for a press.
-    if (!on) emscripten_exit_fullscreen();
+    // The page asks the browser (page.js): emscripten's own request would always wait for the next
+    // press, when most browsers allow it right after the click that changed the setting.
+    EM_ASM({ Module.quenSetFullscreen(UTF8ToString($0), $1 != 0); }, selector_, on ? 1 : 0);
 }
 
 bool WebCanvas::Follow() {

@@ -22,7 +22,7 @@ public:
     /// Resizes the drawing buffer to the canvas's current CSS size and pixel ratio; true when it changed.
     bool Follow();
     /// Asks the browser to show the canvas alone on the whole screen, or to stop. Browsers allow it
-    /// only during a click, tap or key press, so a request made at another time waits for the next one.
+    /// only just after a click, tap or key press; a request they refuse waits for the next one.
     void SetFullscreen(bool on);
     /// In pixels (what is drawn and what the engine's screen is).
     glm::ivec2 DrawableSize() const { return drawable_; }

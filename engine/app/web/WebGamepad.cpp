@@ -17,12 +17,12 @@ struct PadButton {
     GamepadButton engine;
 };
 constexpr std::array<PadButton, kGamepadButtonCount> kPadButtons{{{0, GamepadButton::A},
-                                                                   {1, GamepadButton::B},
-                                                                   {2, GamepadButton::X},
-                                                                   {3, GamepadButton::Y},
-                                                                   {4, GamepadButton::LeftShoulder},
-                                                                   {5, GamepadButton::RightShoulder},
-                                                                   {9, GamepadButton::Start}}};
+                                                                  {1, GamepadButton::B},
+                                                                  {2, GamepadButton::X},
+                                                                  {3, GamepadButton::Y},
+                                                                  {4, GamepadButton::LeftShoulder},
+                                                                  {5, GamepadButton::RightShoulder},
+                                                                  {9, GamepadButton::Start}}};
 
 bool IsStandard(const EmscriptenGamepadEvent& pad) {
     return pad.connected && std::strcmp(pad.mapping, "standard") == 0 && pad.numAxes >= kGamepadAxisCount;
@@ -34,21 +34,25 @@ void WebGamepad::Poll() {
     if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
     EmscriptenGamepadEvent pad{};
     const bool held =
-        pad_ >= 0 && emscripten_get_gamepad_status(static_cast<int>(pad_), &pad) == EMSCRIPTEN_RESULT_SUCCESS &&
+        pad_ >= 0 &&
+        emscripten_get_gamepad_status(static_cast<int>(pad_), &pad) == EMSCRIPTEN_RESULT_SUCCESS &&
         IsStandard(pad);
     if (!held) {
         if (pad_ >= 0) Release();
         pad_ = -1;
         const int count = emscripten_get_num_gamepads();
         for (int i = 0; i < count && pad_ < 0; ++i) {
-            if (emscripten_get_gamepad_status(i, &pad) == EMSCRIPTEN_RESULT_SUCCESS && IsStandard(pad)) pad_ = i;
+            if (emscripten_get_gamepad_status(i, &pad) == EMSCRIPTEN_RESULT_SUCCESS && IsStandard(pad))
+                pad_ = i;
         }
         if (pad_ < 0) return;
     }
     // The standard layout's first axes are the engine's, in its order, but with y down.
     for (int axis = 0; axis < kGamepadAxisCount; ++axis) {
-        const bool vertical = axis == static_cast<int>(GamepadAxis::LeftY) || axis == static_cast<int>(GamepadAxis::RightY);
-        const float value = std::clamp(static_cast<float>(vertical ? -pad.axis[axis] : pad.axis[axis]), -1.0f, 1.0f);
+        const bool vertical =
+            axis == static_cast<int>(GamepadAxis::LeftY) || axis == static_cast<int>(GamepadAxis::RightY);
+        const float value =
+            std::clamp(static_cast<float>(vertical ? -pad.axis[axis] : pad.axis[axis]), -1.0f, 1.0f);
         if (value == axes_[axis]) continue;
         axes_[axis] = value;
         Input::InjectGamepadAxis(static_cast<GamepadAxis>(axis), value);
