@@ -112,11 +112,7 @@ void World::Step(float unscaledSeconds) {
     ForEachStarted(FrameHook::LateUpdate, [](Behaviour& b) { b.LateUpdate(); });
 
     FlushDestroys();
-    if (!pendingScene_.empty()) {
-        const std::string next = std::move(pendingScene_);
-        pendingScene_.clear();
-        LoadSceneNow(next);
-    }
+    if (sceneLoadPending()) LoadSceneNow(TakePendingScene());
     ForEachSystem([](System& s) { s.EndOfFrame(); });
     Compact();
 }
@@ -468,6 +464,12 @@ void World::Compact() {
 
 void World::LoadScene(const std::string& name) {
     pendingScene_ = name;
+}
+
+std::string World::TakePendingScene() {
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    return name;
 }
 
 void World::UnloadScene() {

@@ -81,6 +81,9 @@ public:
     bool LoadSceneFromJson(const std::string& sceneName, const std::string& fileLabel, const Json& doc);
     const std::string& sceneName() const { return sceneName_; }
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
+    /// The scene LoadScene asked for, no longer pending (empty if none): for an app that must show
+    /// its loading frame before the load starts and then loads it with LoadSceneNow itself.
+    std::string TakePendingScene();
 
     // ---- subsystems
     template <class T>

@@ -2,8 +2,9 @@
 """The browser build played in headless Chromium, as a player would.
 
 Serves build/web/site, opens it in headless Chromium (SwiftShader gives WebGL2), waits for the menu,
-clicks Missions with the mouse and taps level 1 with a finger, waits for the game's HUD and takes a screenshot;
-then reloads the page and checks that the progress (the preference store in IndexedDB) came back.
+clicks Missions with the mouse and taps level 1 with a finger, waits for the game's HUD and takes a screenshot,
+raises the height slider with a gamepad's stick (a stand-in pad with the browsers' standard layout); then reloads the page and checks that the progress (the preference store in IndexedDB) came back, and
+that the settings' fullscreen switch takes the page fullscreen and back.
 Prints the figures for the issue note: download size, time to the first frame, frame time.
 """
 import argparse
@@ -104,6 +105,25 @@ def frame_time(page, seconds):
         requestAnimationFrame(tick); }})""")
 
 
+# A pad with the browsers' standard layout, its right stick's y (down positive) in window.padRightY.
+FAKE_GAMEPAD = """window.padRightY = 0; navigator.getGamepads = () => [{
+    id: 'browser test pad', index: 0, connected: true, mapping: 'standard', timestamp: performance.now(),
+    axes: [0, 0, 0, window.padRightY], buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))}];
+    true"""
+
+
+def check_gamepad(page):
+    """The right stick pushed up raises the height slider, as on the desktop, and lets it go back."""
+    handle = "Controls/HeightSlider/HandleArea/Handle"
+    rest = wait_for("the height slider", lambda: ui_centre(page, handle), 10)["y"]
+    page.evaluate(FAKE_GAMEPAD)
+    page.evaluate("window.padRightY = -1, true")
+    wait_for("the stick to raise the height slider", lambda: ui_centre(page, handle)["y"] < rest - 20, 10)
+    page.evaluate("window.padRightY = 0, true")
+    wait_for("the slider back at rest", lambda: abs(ui_centre(page, handle)["y"] - rest) < 1, 10)
+    page.evaluate("navigator.getGamepads = () => [], true")
+
+
 def stored_prefs(page):
     return page.evaluate("JSON.parse(FS.readFile('/data/prefs.json', {encoding: 'utf8'}))")
 
@@ -149,6 +169,8 @@ def main():
         shot = page.call("Page.captureScreenshot", format="png")
         pathlib.Path(args.screenshot).write_bytes(base64.b64decode(shot["data"]))
         print(f"browser test: screenshot of the game in {args.screenshot}")
+        check_gamepad(page)
+        print("browser test: the gamepad's stick drives the height slider")
 
         # Hiding the page saves the progress, as a tab switch or a reload does.
         page.call("Emulation.setFocusEmulationEnabled", enabled=False)
@@ -161,6 +183,16 @@ def main():
             print(f"browser test: FAILED: progress after the reload {after} differs from {before}", file=sys.stderr)
             return 1
         print(f"browser test: progress survived the reload ({len(after)} keys)")
+
+        # The settings' fullscreen switch takes the page fullscreen and back, by the click that turns it.
+        click(page, "Canvas/Modes/SettingsButton")
+        for wanted in (True, False):
+            click(page, "SettingsPanel/Window/Fullscreen")
+            # Done once the game has drawn a frame at the new size, where the next click is aimed.
+            wait_for(f"fullscreen {'on' if wanted else 'off'}", lambda: page.evaluate(
+                "(c => (document.fullscreenElement === c) === " + json.dumps(wanted)
+                + " && c.width === Math.round(c.clientWidth * devicePixelRatio))(document.getElementById('canvas'))"), 10)
+        print("browser test: fullscreen follows the setting")
         sizes = download_size(site)
         print("browser test: download (gzip -9): " + ", ".join(f"{n} {s / 1e6:.2f} MB" for n, s in sizes.items())
               + f"; total {sum(sizes.values()) / 1e6:.2f} MB")

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 namespace engine {
@@ -31,6 +32,12 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(const char* selector, std::string& er
 
 WebCanvas::~WebCanvas() {
     emscripten_webgl_destroy_context(context_);
+}
+
+void WebCanvas::SetFullscreen(bool on) {
+    // The page asks the browser (page.js): emscripten's own request would always wait for the next
+    // press, when most browsers allow it right after the click that changed the setting.
+    EM_ASM({ Module.quenSetFullscreen(UTF8ToString($0), $1 != 0); }, selector_, on ? 1 : 0);
 }
 
 bool WebCanvas::Follow() {

@@ -21,6 +21,9 @@ public:
 
     /// Resizes the drawing buffer to the canvas's current CSS size and pixel ratio; true when it changed.
     bool Follow();
+    /// Asks the browser to show the canvas alone on the whole screen, or to stop. Browsers allow it
+    /// only just after a click, tap or key press; a request they refuse waits for the next one.
+    void SetFullscreen(bool on);
     /// In pixels (what is drawn and what the engine's screen is).
     glm::ivec2 DrawableSize() const { return drawable_; }
     /// Device pixels per CSS pixel, for turning event positions into screen pixels.

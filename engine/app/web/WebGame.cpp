@@ -6,6 +6,7 @@
 #include "engine/app/UserSettings.h"
 #include "engine/app/WindowedGame.h"
 #include "engine/app/web/WebCanvas.h"
+#include "engine/app/web/WebGamepad.h"
 #include "engine/app/web/WebInput.h"
 #include "engine/app/web/WebStorage.h"
 #include "engine/audio/Audio.h"
@@ -72,15 +73,20 @@ private:
     void Apply(const UserSettings& settings);
     void SaveSettings();
     void FollowCanvas();
+    void ShowLoading();
 
     const WindowedOptions options_;
     WebStorage storage_;
     UserSettings settings_;
     std::unique_ptr<WebCanvas> canvas_;
     std::unique_ptr<WebInput> input_;
+    WebGamepad gamepad_;
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<World> world_;
     SettingsPanel* panel_ = nullptr;
+    /// A scene load held back one frame, so that the browser presents the loading notice first: it
+    /// shows only what a frame has drawn once the frame's work is done.
+    std::string heldScene_;
     bool settingsChanged_ = false;
     bool booted_ = false;
     bool failed_ = false;
@@ -123,10 +129,7 @@ bool WebSession::Boot() {
     const glm::ivec2 drawable = canvas_->DrawableSize();
     RunnerInput::Prepare(*world_, drawable.x, drawable.y);
     input_->SetScale(canvas_->pixelRatio(), drawable.y);
-    world_->GetSystem<LoadingNotice>().show = [this] {
-        const glm::ivec2 size = canvas_->DrawableSize();
-        renderer_->RenderNotice("Loading\u2026", size.x, size.y);
-    };
+    world_->GetSystem<LoadingNotice>().show = [this] { ShowLoading(); };
     panel_ = &SettingsPanel::Create(*world_, settings_);
     panel_->changed = [this](const UserSettings& s) { Apply(s); };
     panel_->closed = [this](const UserSettings&) { SaveSettings(); };
@@ -139,10 +142,23 @@ bool WebSession::Boot() {
     EM_ASM({
         if (Module.gameStarted) Module.gameStarted();
     });
+    // The page cannot open fullscreen by itself; the player's first click or tap does it.
+    if (settings_.fullscreen) canvas_->SetFullscreen(true);
     return true;
 }
 
+void WebSession::ShowLoading() {
+    const glm::ivec2 size = canvas_->DrawableSize();
+    renderer_->RenderNotice("Loading\u2026", size.x, size.y);
+    // A load that has not started yet waits for the next frame; one under way (a scene that loads
+    // another at once) cannot, and its notice is only drawn.
+    if (world_->sceneLoadPending()) heldScene_ = world_->TakePendingScene();
+}
+
 void WebSession::Apply(const UserSettings& settings) {
+    // Only a change of the setting asks: a player who left fullscreen with Escape stays out of it
+    // while moving the volume slider.
+    if (settings.fullscreen != settings_.fullscreen) canvas_->SetFullscreen(settings.fullscreen);
     settings_ = settings;
     settingsChanged_ = true;
     AudioListener::SetVolume(settings.masterVolume);
@@ -171,10 +187,19 @@ void WebSession::FollowCanvas() {
 }
 
 void WebSession::Step(float dt) {
+    if (!heldScene_.empty()) {
+        const std::string scene = std::move(heldScene_);
+        heldScene_.clear();
+        world_->LoadSceneNow(scene);
+    }
     FollowCanvas();
+    gamepad_.Poll();
     world_->Step(dt);
-    const glm::ivec2 size = canvas_->DrawableSize();
-    renderer_->Render(*world_, size.x, size.y);
+    // The frame that announced a load leaves its notice on the canvas.
+    if (heldScene_.empty()) {
+        const glm::ivec2 size = canvas_->DrawableSize();
+        renderer_->Render(*world_, size.x, size.y);
+    }
     storage_.SyncIfChanged();
 }
 

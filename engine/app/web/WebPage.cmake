@@ -13,6 +13,7 @@ target_link_options(engine_app INTERFACE
 configure_file(${CMAKE_CURRENT_LIST_DIR}/index.html ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/index.html COPYONLY)
 # EM_ASM blocks name their arguments $0, $1...
 target_compile_options(engine_app PRIVATE -Wno-dollar-in-identifier-extension)
-# The packed assets are relinked whenever one of them changes.
+# The page's script and the packed assets are relinked whenever one of them changes.
 file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
-set_property(TARGET engine_app APPEND PROPERTY INTERFACE_LINK_DEPENDS ${packed_assets})
+set_property(TARGET engine_app APPEND PROPERTY INTERFACE_LINK_DEPENDS ${packed_assets}
+                                                                     ${CMAKE_CURRENT_LIST_DIR}/page.js)

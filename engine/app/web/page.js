@@ -39,3 +39,29 @@ Module.quenResumeAudio = function () {
     if (context && context.audioCtx && context.audioCtx.state !== 'running') context.audioCtx.resume();
   }
 };
+
+// WebCanvas: browsers open fullscreen only while the player has just done something. The setting is
+// changed by a click or tap a frame before the game sees it, which most browsers still count; where
+// one does not, the request waits for the player's next press.
+Module.quenFullscreen = { wanted: false, waiting: false };
+
+Module.quenSetFullscreen = function (selector, on) {
+  const state = Module.quenFullscreen;
+  state.wanted = on;
+  if (!on) {
+    if (document.fullscreenElement) document.exitFullscreen().catch(function () {});
+    return;
+  }
+  const canvas = document.querySelector(selector);
+  if (!canvas || !canvas.requestFullscreen || document.fullscreenElement === canvas) return;
+  canvas.requestFullscreen().catch(function () {
+    if (state.waiting) return;
+    state.waiting = true;
+    const retry = function () {
+      for (const type of ['pointerup', 'touchend', 'keydown']) window.removeEventListener(type, retry, true);
+      state.waiting = false;
+      if (state.wanted && document.fullscreenElement !== canvas) canvas.requestFullscreen().catch(function () {});
+    };
+    for (const type of ['pointerup', 'touchend', 'keydown']) window.addEventListener(type, retry, true);
+  });
+};

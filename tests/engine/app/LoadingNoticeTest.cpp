@@ -45,5 +45,22 @@ TEST_F(LoadingNoticeTest, AnImmediateLoadShowsItToo) {
     EXPECT_EQ(sceneWhenShown, "walk");
 }
 
+TEST_F(LoadingNoticeTest, ANoticeThatTakesThePendingLoadHoldsItUntilTheAppLoadsItWithoutASecondNotice) {
+    std::string held;
+    world->GetSystem<LoadingNotice>().show = [&] {
+        ++shown;
+        held = world->TakePendingScene();
+    };
+    world->LoadScene("ui");
+    Frames(1);
+    EXPECT_EQ(held, "ui");
+    EXPECT_FALSE(world->sceneLoadPending());
+    EXPECT_EQ(world->sceneName(), "walk");
+    ASSERT_TRUE(world->LoadSceneNow(held));
+    Frames(1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(world->sceneName(), "ui");
+}
+
 }  // namespace
 }  // namespace quentest
