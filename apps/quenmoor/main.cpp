@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
 
 #if defined(QUEN_ADDRESS_SANITIZER)
 // Mesa's software rasteriser keeps compiler and state caches it never frees, and the D-Bus client
-// SDL talks to under X keeps a buffer; neither is ours.
-extern "C" const char* __lsan_default_suppressions() {
+// SDL talks to under X keeps a buffer; neither is ours. The sanitizer runtime looks this name up.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:swrast_dri.so\nleak:libLLVM\nleak:libdbus-1.so\n";
 }
 #endif

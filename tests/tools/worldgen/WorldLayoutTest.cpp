@@ -18,9 +18,10 @@ TEST(WorldLayout, MountainSlopesAreSteepOnlyOnTheirCrags) {
     float highest = 0;
     for (int row = 0; row + 1 < n; ++row) {
         for (int col = 0; col + 1 < n; ++col) {
-            const float h = heights[static_cast<size_t>(row * n + col)];
-            const float dx = heights[static_cast<size_t>(row * n + col + 1)] - h;
-            const float dz = heights[static_cast<size_t>((row + 1) * n + col)] - h;
+            const size_t at = static_cast<size_t>(row) * static_cast<size_t>(n) + static_cast<size_t>(col);
+            const float h = heights[at];
+            const float dx = heights[at + 1] - h;
+            const float dz = heights[at + static_cast<size_t>(n)] - h;
             slopes.push_back(glm::degrees(std::atan(std::sqrt(dx * dx + dz * dz) / cell)));
             highest = std::max(highest, h);
         }
