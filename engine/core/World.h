@@ -81,6 +81,9 @@ public:
     bool LoadSceneFromJson(const std::string& sceneName, const std::string& fileLabel, const Json& doc);
     const std::string& sceneName() const { return sceneName_; }
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
+    /// Asks the app that runs this world to stop after the current frame (the game's own quit).
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     // ---- subsystems
     template <class T>
@@ -145,6 +148,7 @@ private:
     std::unordered_map<std::type_index, System*> systemsByType_;
     RoutineScheduler routines_;
     std::string sceneName_;
+    bool quitRequested_ = false;
     std::string pendingScene_;
     double fixedAccumulator_ = 0;
     bool needsCompact_ = false;

@@ -1,0 +1,53 @@
+// EatAndDrink: thresholds, the nearest carcass, the nearest water.
+#include "game/autopilot/EatAndDrink.h"
+
+namespace game {
+namespace {
+
+/// Bar fractions at which the pilot goes for a meal or a drink, and the ones it stops at.
+constexpr float kHungryBelow = 0.4f;
+constexpr float kThirstyBelow = 0.4f;
+constexpr float kFullAt = 0.95f;
+/// A carcass further than this (units) is not worth the way.
+constexpr float kCarcassRadius = 40;
+
+const SeenCreature* NearestCarcass(const PilotSight& sight) {
+    const SeenCreature* best = nullptr;
+    for (const SeenCreature& seen : sight.creatures)
+        if (seen.dead && seen.distance < kCarcassRadius && (!best || seen.distance < best->distance)) best = &seen;
+    return best;
+}
+
+/// Hovers up to `at` and taps the food button whenever what is in front can be eaten or drunk.
+void FeedAt(const PilotSight& sight, const engine::Vector3& at, PilotControls& controls) {
+    if (sight.canEat) {
+        controls.Release();
+        controls.Tap("CombatButtons/FoodButton");
+        return;
+    }
+    const float distance = glm::distance(at, sight.owlPosition);
+    controls.Steer(sight.owlPosition, sight.owlHeading, at + engine::Vector3(0, 0.5f, 0), distance < 4 ? 0.3f : 1.0f);
+}
+
+}  // namespace
+
+bool EatAndDrink::Act(const PilotSight& sight, PilotMemory& /*memory*/, PilotControls& controls) {
+    if (!sight.owlPresent) return false;
+    if (sight.food < kHungryBelow) eating_ = true;
+    if (sight.water < kThirstyBelow) drinking_ = true;
+    if (sight.food >= kFullAt) eating_ = false;
+    if (sight.water >= kFullAt) drinking_ = false;
+    if (eating_) {
+        if (const SeenCreature* carcass = NearestCarcass(sight)) {
+            FeedAt(sight, carcass->position, controls);
+            return true;
+        }
+    }
+    if (drinking_ && sight.nearestWater) {
+        FeedAt(sight, *sight.nearestWater, controls);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace game

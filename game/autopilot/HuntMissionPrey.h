@@ -1,0 +1,15 @@
+// The ground-animal missions: inside the zone, chase and bite the animal the mission line names.
+#pragma once
+
+#include "game/autopilot/PilotBehaviour.h"
+
+namespace game {
+
+/// Acts only inside the zone (the arrow is out) with the mission's animal in sight; getting to the zone
+/// and looking around it is SearchZone's work.
+class HuntMissionPrey : public PilotBehaviour {
+public:
+    bool Act(const PilotSight& sight, PilotMemory& memory, PilotControls& controls) override;
+};
+
+}  // namespace game

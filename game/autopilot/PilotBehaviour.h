@@ -1,0 +1,44 @@
+// One thing the pilot knows how to do (hunt, eat, flee, press the end screens...), and what it remembers.
+#pragma once
+
+#include "game/autopilot/CampaignRecord.h"
+#include "game/autopilot/PilotControls.h"
+#include "game/autopilot/PilotSight.h"
+
+#include <optional>
+
+namespace game {
+
+/// What the pilot keeps from frame to frame, shared by its behaviours.
+struct PilotMemory {
+    CampaignRecord campaign;
+    /// Where the owl was when the zone arrow went out: the edge of the zone.
+    std::optional<engine::Vector3> zoneEntry;
+    /// The arrow's last heading before it went out: the way into the zone.
+    float zoneHeading = 0;
+    /// The search pattern's current bearing around the zone entry, degrees.
+    float searchBearing = 0;
+    /// The creature being chased, kept until it dies or leaves sight.
+    engine::Handle<engine::Object> quarry;
+    /// Where the quarry was a frame ago, to lead it.
+    engine::Vector3 quarryLast{0};
+    /// Landed to get energy back, until the bar is full enough.
+    bool resting = false;
+    /// Whether the owl was dead last frame (the health bar empty).
+    bool wasDead = false;
+    /// Units above the ground to cruise at (the Autopilot's configuration).
+    float cruiseHeight = 12;
+    /// Game seconds a mission may take before the pilot gives up on it.
+    float skipAfter = 300;
+};
+
+/// The pilot asks its behaviours in priority order each frame; the first that acts has the controls.
+/// A new kind of level (eagles in the air, quest items, recruiting) is a new behaviour in the list.
+class PilotBehaviour {
+public:
+    virtual ~PilotBehaviour() = default;
+    /// Does this frame's work and returns true, or returns false to leave the frame to the next one.
+    virtual bool Act(const PilotSight& sight, PilotMemory& memory, PilotControls& controls) = 0;
+};
+
+}  // namespace game

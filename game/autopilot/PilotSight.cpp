@@ -1,0 +1,107 @@
+// PilotSight: the HUD, the end screens, the owl, its arrow and the creatures near it.
+#include "game/autopilot/PilotSight.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/physics/Terrain.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/creatures/BotController.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace game {
+namespace {
+
+engine::Object* Shown(const std::string& path) {
+    engine::Object* object = engine::World::Current().FindPath(path);
+    return object && object->activeInHierarchy() ? object : nullptr;
+}
+
+std::string TextAt(const std::string& path) {
+    engine::Object* object = Shown(path);
+    const auto* text = object ? object->GetComponent<engine::UiText>() : nullptr;
+    return text ? text->text : std::string();
+}
+
+float BarAt(const std::string& bar) {
+    engine::Object* fill = Shown("HUD/GameScreen/Bars/" + bar + "/Fill");
+    const auto* image = fill ? fill->GetComponent<engine::UiImage>() : nullptr;
+    return image ? image->fillAmount() : 1.0f;
+}
+
+float HeadingOf(const engine::Transform& transform) {
+    const engine::Vector3 forward = transform.forward();
+    return std::fmod(glm::degrees(std::atan2(forward.x, forward.z)) + 360.0f, 360.0f);
+}
+
+void CollectWaters(const engine::Transform& node, std::vector<engine::Vector3>& out) {
+    const std::string& name = node.object().name;
+    if (name.starts_with("FOOD") && (name.find("RIVER") != std::string::npos || name.find("Barrel") != std::string::npos))
+        out.push_back(node.position());
+    for (size_t i = 0; i < node.childCount(); ++i) CollectWaters(*node.GetChild(i), out);
+}
+
+}  // namespace
+
+std::vector<engine::Vector3> PilotSight::MapWaters() {
+    std::vector<engine::Vector3> waters;
+    for (engine::Object* root : engine::World::Current().RootObjects()) CollectWaters(root->transform(), waters);
+    return waters;
+}
+
+PilotSight PilotSight::Look(const std::vector<engine::Vector3>& waters) {
+    engine::World& world = engine::World::Current();
+    PilotSight sight;
+    sight.scene = world.sceneName();
+    sight.adShown = Shown("AdService/AdCanvas/CloseButton") != nullptr;
+    sight.tutorialShown = Shown("Tutorial/Popup") != nullptr;
+    sight.winShown = Shown("HUD/WinScreen") != nullptr;
+    sight.loseShown = Shown("HUD/LoseScreen") != nullptr;
+    sight.pauseShown = Shown("HUD/PauseScreen") != nullptr;
+    sight.health = BarAt("HealthBar");
+    sight.energy = BarAt("EnergyBar");
+    sight.food = BarAt("FoodBar");
+    sight.water = BarAt("WaterBar");
+    sight.missionTitle = TextAt("HUD/GameScreen/MissionHud/Title");
+    sight.missionProgress = TextAt("HUD/GameScreen/MissionHud/Progress");
+    sight.gold = TextAt("HUD/GameScreen/Gold/CurrencyText");
+    sight.playerLevel = TextAt("HUD/GameScreen/Level/LevelText");
+    sight.canEat = Shown("CombatButtons/FoodButton") != nullptr;
+
+    engine::Object* owl = Shown("Player");
+    if (!owl) return sight;
+    sight.owlPresent = true;
+    sight.owlPosition = owl->transform().position();
+    sight.owlHeading = HeadingOf(owl->transform());
+    if (engine::Object* terrain = world.FindPath("Terrain"))
+        if (const auto* ground = terrain->GetComponent<engine::Terrain>())
+            sight.groundHeight = ground->SampleHeight(sight.owlPosition.x, sight.owlPosition.z);
+    if (engine::Object* arrow = Shown("Player/MissionArrow")) sight.arrowHeading = HeadingOf(arrow->transform());
+
+    for (BotController* bot : world.FindObjectsOfType<BotController>()) {
+        const engine::Vector3 at = bot->transform().position();
+        const float distance = glm::distance(at, sight.owlPosition);
+        if (distance > kSightRadius) continue;
+        SeenCreature seen;
+        seen.body = engine::Handle<engine::Object>(&bot->object());
+        seen.kind = bot->botType;
+        seen.position = at;
+        seen.distance = distance;
+        seen.dead = bot->isded || bot->healthCurrent <= 0;
+        seen.hostile = !seen.dead && bot->agressive && bot->state == BotController::AATTACK;
+        sight.creatures.push_back(seen);
+    }
+    float best = 1e9f;
+    for (const engine::Vector3& water : waters) {
+        const float d = glm::distance(water, sight.owlPosition);
+        if (d < best) {
+            best = d;
+            sight.nearestWater = water;
+        }
+    }
+    return sight;
+}
+
+}  // namespace game
