@@ -39,7 +39,9 @@ std::vector<std::unique_ptr<PilotBehaviour>> Autopilot::Behaviours() {
 Autopilot::Autopilot() : behaviours_(Behaviours()) {}
 
 Autopilot::Autopilot(const Autopilot& other)
-    : engine::Behaviour(other), cruiseHeight(other.cruiseHeight), skipAfter(other.skipAfter),
+    : engine::Behaviour(other),
+      cruiseHeight(other.cruiseHeight),
+      skipAfter(other.skipAfter),
       behaviours_(Behaviours()) {}
 
 Autopilot::~Autopilot() = default;
@@ -50,7 +52,8 @@ bool Autopilot::PersonTouchedAControl() {
     for (int button = 0; button < 3; ++button)
         if (engine::Input::GetMouseButtonDown(button)) return true;
     for (const engine::Touch& touch : engine::Input::touches())
-        if (touch.fingerId != engine::kClickButtonPointerId && touch.phase == engine::TouchPhase::Began) return true;
+        if (touch.fingerId != engine::kClickButtonPointerId && touch.phase == engine::TouchPhase::Began)
+            return true;
     for (int button = 0; button < engine::kGamepadButtonCount; ++button)
         if (engine::Input::GetGamepadButtonDown(static_cast<engine::GamepadButton>(button))) return true;
     for (int axis = 0; axis < engine::kGamepadAxisCount; ++axis)
@@ -75,6 +78,7 @@ void Autopilot::Update() {
     memory_.skipAfter = skipAfter;
     const PilotSight sight = PilotSight::Look(waters_);
     if (sight.scene == "game") memory_.campaign.AddTime(engine::Time::deltaTime());
+    memory_.campaign.SeeHud(sight.gold, sight.playerLevel);
     for (const auto& behaviour : behaviours_)
         if (behaviour->Act(sight, memory_, controls_)) return;
     controls_.Release();

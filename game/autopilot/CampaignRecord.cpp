@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace game {
 
@@ -15,18 +16,27 @@ void CampaignRecord::StartLevel(int32_t level) {
     reported_ = false;
 }
 
-void CampaignRecord::Won(const std::string& gold, const std::string& playerLevel) {
+void CampaignRecord::SeeHud(const std::string& gold, const std::string& playerLevel) {
+    if (!gold.empty()) gold_ = std::atoll(gold.c_str());
+    if (!playerLevel.empty()) playerLevel_ = playerLevel;
+}
+
+void CampaignRecord::Won(const std::string& reward) {
     if (reported_) return;
     reported_ = true;
+    gold_ += std::atoll(reward.c_str());
     if (!skipped_) ++won_;
     char line[200];
-    std::snprintf(line, sizeof line, "autopilot: level %d %s, %.1f s game time, %d deaths, %s gold, player level %s",
-                  level_, skipped_ ? "skipped" : "won", levelTime_, deaths_, gold.c_str(), playerLevel.c_str());
+    std::snprintf(line, sizeof line,
+                  "autopilot: level %d %s, %.1f s game time, %d deaths, %lld gold, player level %s", level_,
+                  skipped_ ? "skipped" : "won", levelTime_, deaths_, static_cast<long long>(gold_),
+                  playerLevel_.c_str());
     engine::Log::Info(line);
 }
 
 void CampaignRecord::Summary() const {
-    engine::Log::Info("autopilot: " + std::to_string(won_) + " of " + std::to_string(kLevels) + " levels won");
+    engine::Log::Info("autopilot: " + std::to_string(won_) + " of " + std::to_string(kLevels) +
+                      " levels won");
 }
 
 }  // namespace game

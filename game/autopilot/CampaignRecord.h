@@ -13,8 +13,10 @@ public:
     void StartLevel(int32_t level);
     void AddTime(float seconds) { levelTime_ += seconds; }
     void AddDeath() { ++deaths_; }
-    /// The win screen came up: logs the level's line, once.
-    void Won(const std::string& gold, const std::string& playerLevel);
+    /// The HUD's gold and player level as last seen (the win screen covers them).
+    void SeeHud(const std::string& gold, const std::string& playerLevel);
+    /// The win screen came up with this reward (gold): logs the level's line, once.
+    void Won(const std::string& reward);
     /// The pilot gave up on this level and let the testers' panel win it.
     void MarkSkipped() { skipped_ = true; }
     /// Logs "autopilot: N of 15 levels won".
@@ -34,6 +36,8 @@ private:
     bool skipped_ = false;
     bool reported_ = false;
     int32_t won_ = 0;
+    int64_t gold_ = 0;
+    std::string playerLevel_ = "1";
 };
 
 }  // namespace game

@@ -14,7 +14,8 @@ constexpr float kCarcassRadius = 40;
 const SeenCreature* NearestCarcass(const PilotSight& sight) {
     const SeenCreature* best = nullptr;
     for (const SeenCreature& seen : sight.creatures)
-        if (seen.dead && seen.distance < kCarcassRadius && (!best || seen.distance < best->distance)) best = &seen;
+        if (seen.dead && seen.distance < kCarcassRadius && (!best || seen.distance < best->distance))
+            best = &seen;
     return best;
 }
 
@@ -26,7 +27,8 @@ void FeedAt(const PilotSight& sight, const engine::Vector3& at, PilotControls& c
         return;
     }
     const float distance = glm::distance(at, sight.owlPosition);
-    controls.Steer(sight.owlPosition, sight.owlHeading, at + engine::Vector3(0, 0.5f, 0), distance < 4 ? 0.3f : 1.0f);
+    controls.Steer(sight.owlPosition, sight.owlHeading, at + engine::Vector3(0, 0.5f, 0),
+                   distance < 4 ? 0.3f : 1.0f);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ constexpr float kRestUntil = 0.6f;
 const SeenCreature* NearestAttacker(const PilotSight& sight) {
     const SeenCreature* best = nullptr;
     for (const SeenCreature& seen : sight.creatures)
-        if (seen.hostile && seen.distance < kFleeRadius && (!best || seen.distance < best->distance)) best = &seen;
+        if (seen.hostile && seen.distance < kFleeRadius && (!best || seen.distance < best->distance))
+            best = &seen;
     return best;
 }
 

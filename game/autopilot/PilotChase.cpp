@@ -12,10 +12,24 @@ namespace {
 
 /// The owl's speed at full stick, units per second, to lead a running quarry.
 constexpr float kOwlSpeed = 18;
-/// A bite reaches this far in front of the owl, units.
-constexpr float kBiteReach = 2.2f;
-/// And this far to either side of straight ahead, degrees.
-constexpr float kBiteCone = 35;
+/// The beak's reach: a box this far ahead of the owl's centre, this wide and this deep (units), from
+/// this far below the owl to this far above it.
+constexpr float kBeakAhead = 0.9f;
+constexpr float kBeakHalfWidth = 0.65f;
+constexpr float kBeakBelow = 1.05f;
+constexpr float kBeakAbove = 0.45f;
+
+/// Whether the creature is right under the beak, where a bite lands.
+bool UnderTheBeak(const PilotSight& sight, const engine::Vector3& at) {
+    const float heading = glm::radians(sight.owlHeading);
+    const engine::Vector3 forward(std::sin(heading), 0, std::cos(heading));
+    const engine::Vector3 right(forward.z, 0, -forward.x);
+    const engine::Vector3 to = at - sight.owlPosition;
+    const float ahead = glm::dot(to, forward) - kBeakAhead;
+    const float side = glm::dot(to, right);
+    return std::abs(ahead) < kBeakHalfWidth && std::abs(side) < kBeakHalfWidth && to.y > -kBeakBelow &&
+           to.y < kBeakAbove;
+}
 
 float BearingTo(const engine::Vector3& from, const engine::Vector3& to) {
     return glm::degrees(std::atan2(to.x - from.x, to.z - from.z));
@@ -30,7 +44,8 @@ const SeenCreature* NearestAlive(const PilotSight& sight, int32_t kind) {
     return best;
 }
 
-void ChaseAndBite(const PilotSight& sight, const SeenCreature& quarry, PilotMemory& memory, PilotControls& controls) {
+void ChaseAndBite(const PilotSight& sight, const SeenCreature& quarry, PilotMemory& memory,
+                  PilotControls& controls) {
     if (memory.quarry.get() != quarry.body.get()) {
         memory.quarry = quarry.body;
         memory.quarryLast = quarry.position;
@@ -39,10 +54,11 @@ void ChaseAndBite(const PilotSight& sight, const SeenCreature& quarry, PilotMemo
     const engine::Vector3 velocity = (quarry.position - memory.quarryLast) / dt;
     memory.quarryLast = quarry.position;
 
-    const float error = std::remainder(BearingTo(sight.owlPosition, quarry.position) - sight.owlHeading, 360.0f);
-    const float flat = glm::length(engine::Vector2(quarry.position.x - sight.owlPosition.x,
-                                                   quarry.position.z - sight.owlPosition.z));
-    if (flat < kBiteReach && std::abs(error) < kBiteCone) {
+    const float error =
+        std::remainder(BearingTo(sight.owlPosition, quarry.position) - sight.owlHeading, 360.0f);
+    const float flat = glm::length(
+        engine::Vector2(quarry.position.x - sight.owlPosition.x, quarry.position.z - sight.owlPosition.z));
+    if (UnderTheBeak(sight, quarry.position)) {
         controls.Tap(quarry.hostile ? "CombatButtons/SwipeButton" : "CombatButtons/BiteButton") ||
             controls.Tap("CombatButtons/BiteButton");
     }

@@ -33,7 +33,8 @@ void PilotControls::Head(float owlHeading, float heading, float speed, float hei
     SetSlider(std::clamp(heightError / kFullClimbError, -1.0f, 1.0f));
 }
 
-void PilotControls::Steer(const engine::Vector3& owl, float owlHeading, const engine::Vector3& goal, float speed) {
+void PilotControls::Steer(const engine::Vector3& owl, float owlHeading, const engine::Vector3& goal,
+                          float speed) {
     const engine::Vector3 to = goal - owl;
     Head(owlHeading, glm::degrees(std::atan2(to.x, to.z)), speed, to.y);
 }

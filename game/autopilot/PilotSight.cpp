@@ -38,7 +38,8 @@ float HeadingOf(const engine::Transform& transform) {
 
 void CollectWaters(const engine::Transform& node, std::vector<engine::Vector3>& out) {
     const std::string& name = node.object().name;
-    if (name.starts_with("FOOD") && (name.find("RIVER") != std::string::npos || name.find("Barrel") != std::string::npos))
+    if (name.starts_with("FOOD") &&
+        (name.find("RIVER") != std::string::npos || name.find("Barrel") != std::string::npos))
         out.push_back(node.position());
     for (size_t i = 0; i < node.childCount(); ++i) CollectWaters(*node.GetChild(i), out);
 }
@@ -47,7 +48,8 @@ void CollectWaters(const engine::Transform& node, std::vector<engine::Vector3>& 
 
 std::vector<engine::Vector3> PilotSight::MapWaters() {
     std::vector<engine::Vector3> waters;
-    for (engine::Object* root : engine::World::Current().RootObjects()) CollectWaters(root->transform(), waters);
+    for (engine::Object* root : engine::World::Current().RootObjects())
+        CollectWaters(root->transform(), waters);
     return waters;
 }
 
@@ -68,6 +70,7 @@ PilotSight PilotSight::Look(const std::vector<engine::Vector3>& waters) {
     sight.missionProgress = TextAt("HUD/GameScreen/MissionHud/Progress");
     sight.gold = TextAt("HUD/GameScreen/Gold/CurrencyText");
     sight.playerLevel = TextAt("HUD/GameScreen/Level/LevelText");
+    sight.reward = TextAt("HUD/WinScreen/RewardText");
     sight.canEat = Shown("CombatButtons/FoodButton") != nullptr;
 
     engine::Object* owl = Shown("Player");
@@ -78,7 +81,8 @@ PilotSight PilotSight::Look(const std::vector<engine::Vector3>& waters) {
     if (engine::Object* terrain = world.FindPath("Terrain"))
         if (const auto* ground = terrain->GetComponent<engine::Terrain>())
             sight.groundHeight = ground->SampleHeight(sight.owlPosition.x, sight.owlPosition.z);
-    if (engine::Object* arrow = Shown("Player/MissionArrow")) sight.arrowHeading = HeadingOf(arrow->transform());
+    if (engine::Object* arrow = Shown("Player/MissionArrow"))
+        sight.arrowHeading = HeadingOf(arrow->transform());
 
     for (BotController* bot : world.FindObjectsOfType<BotController>()) {
         const engine::Vector3 at = bot->transform().position();

@@ -50,6 +50,8 @@ struct PilotSight {
     std::string missionProgress;
     std::string gold;
     std::string playerLevel;
+    /// The win screen's reward, gold.
+    std::string reward;
     /// The food button shows: something to eat or drink is in front of the owl.
     bool canEat = false;
     // -- the owl and its arrow

@@ -14,7 +14,9 @@ namespace {
 /// The level list paints a level the player may play but has not won with this sprite.
 constexpr const char* kOpenLevelSprite = "circle";
 
-std::string LevelButton(int32_t level) { return "Canvas/Levels/Level" + std::to_string(level); }
+std::string LevelButton(int32_t level) {
+    return "Canvas/Levels/Level" + std::to_string(level);
+}
 
 /// The tutorial lifts the one button it wants pressed above its overlay: the only one a finger reaches.
 bool TapLiftedButton() {
@@ -26,6 +28,8 @@ bool TapLiftedButton() {
 }  // namespace
 
 bool PressScreens::InMenu(PilotMemory& memory, PilotControls& controls) {
+    // The rating question after a few wins: not now.
+    if (controls.Tap("RatePrompt/Backdrop/Panel/LaterButton")) return true;
     if (controls.Tap("Canvas/Modes/MissionsButton")) return true;
     engine::World& world = engine::World::Current();
     for (int32_t level = 1; level <= CampaignRecord::kLevels; ++level) {
@@ -54,7 +58,7 @@ bool PressScreens::Act(const PilotSight& sight, PilotMemory& memory, PilotContro
     }
     if (sight.winShown) {
         controls.Release();
-        memory.campaign.Won(sight.gold, sight.playerLevel);
+        memory.campaign.Won(sight.reward);
         const int32_t next = memory.campaign.level() + 1;
         if (next <= CampaignRecord::kLevels && controls.Tap("HUD/WinScreen/NextButton")) {
             memory.campaign.StartLevel(next);

@@ -38,7 +38,8 @@ bool SearchZone::Act(const PilotSight& sight, PilotMemory& memory, PilotControls
     const engine::Vector3 middle = *memory.zoneEntry + Along(memory.zoneHeading, kMiddleDepth);
     engine::Vector3 goal = middle + Along(memory.searchBearing, kSweepRadius);
     const engine::Vector2 flat(goal.x - sight.owlPosition.x, goal.z - sight.owlPosition.z);
-    if (glm::length(flat) < kReached) memory.searchBearing = std::fmod(memory.searchBearing + kSweepStep, 360.0f);
+    if (glm::length(flat) < kReached)
+        memory.searchBearing = std::fmod(memory.searchBearing + kSweepStep, 360.0f);
     goal.y = sight.owlPosition.y + cruise * 0.5f;
     controls.Steer(sight.owlPosition, sight.owlHeading, goal, 0.7f);
     return true;
