@@ -7,6 +7,7 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/ClickButton.h"
 #include "game/autopilot/EatAndDrink.h"
 #include "game/autopilot/HuntMissionPrey.h"
@@ -66,6 +67,7 @@ void Autopilot::Update() {
     if (PersonTouchedAControl()) {
         controls_.Release();
         engine::Log::Info("autopilot: a player took over");
+        if (banner) banner->SetActive(false);
         SetEnabled(false);
         return;
     }
@@ -76,6 +78,7 @@ void Autopilot::Update() {
     }
     memory_.cruiseHeight = cruiseHeight;
     memory_.skipAfter = skipAfter;
+    memory_.readingTime = engine::Platform::Host() == engine::PlatformHost::Headless ? 0.0f : readingTime;
     const PilotSight sight = PilotSight::Look(waters_);
     if (sight.scene == "game") memory_.campaign.AddTime(engine::Time::deltaTime());
     memory_.campaign.SeeHud(sight.gold, sight.playerLevel);
@@ -86,6 +89,7 @@ void Autopilot::Update() {
 
 void Autopilot::Reflect(engine::TypeBuilder<Autopilot>& t) {
     t.Field("cruiseHeight", &Autopilot::cruiseHeight).Field("skipAfter", &Autopilot::skipAfter);
+    t.Field("readingTime", &Autopilot::readingTime).Field("banner", &Autopilot::banner);
 }
 
 QUEN_REGISTER(Autopilot, engine::Behaviour);

@@ -1,6 +1,7 @@
 // The autopilot: plays the game as a decent player would, through the player's own controls.
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/core/Reflect.h"
 #include "game/autopilot/PilotBehaviour.h"
 
@@ -30,6 +31,11 @@ public:
     float cruiseHeight = 12;
     /// Game seconds a mission may take before the pilot gives up on it (default 300).
     float skipAfter = 300;
+    /// Real seconds the pilot gives each menu, tutorial and end screen in the window, so that a watcher
+    /// can read them (default 1.5); headless it taps at once.
+    float readingTime = 1.5f;
+    /// The line on screen that says the game is playing itself; hidden when a person takes over.
+    engine::Handle<engine::Object> banner;
 
 private:
     /// The behaviours, highest priority first.

@@ -30,6 +30,8 @@ struct PilotMemory {
     float cruiseHeight = 12;
     /// Game seconds a mission may take before the pilot gives up on it.
     float skipAfter = 300;
+    /// Real seconds between two taps on the screens outside the flight, so that a watcher can read them.
+    float readingTime = 0;
 };
 
 /// The pilot asks its behaviours in priority order each frame; the first that acts has the controls.

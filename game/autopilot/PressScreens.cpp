@@ -2,6 +2,7 @@
 #include "game/autopilot/PressScreens.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -49,6 +50,15 @@ bool PressScreens::InMenu(PilotMemory& memory, PilotControls& controls) {
 }
 
 bool PressScreens::Act(const PilotSight& sight, PilotMemory& memory, PilotControls& controls) {
+    const bool onScreen =
+        sight.scene == "menu" || sight.adShown || sight.tutorialShown || sight.winShown || sight.loseShown;
+    if (!onScreen) return false;
+    const double now = engine::Time::unscaledTime();
+    if (now < readUntil_) {
+        controls.Release();
+        return true;
+    }
+    readUntil_ = now + memory.readingTime;
     if (sight.scene == "menu") return InMenu(memory, controls);
     if (sight.adShown) return controls.Tap("AdService/AdCanvas/CloseButton") || true;
     if (sight.tutorialShown) {
@@ -71,9 +81,8 @@ bool PressScreens::Act(const PilotSight& sight, PilotMemory& memory, PilotContro
     if (sight.loseShown) {
         controls.Release();
         if (controls.Tap("HUD/LoseScreen/RestartButton")) memory.campaign.AddDeath();
-        return true;
     }
-    return false;
+    return true;
 }
 
 }  // namespace game

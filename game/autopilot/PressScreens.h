@@ -16,6 +16,8 @@ public:
 private:
     bool InMenu(PilotMemory& memory, PilotControls& controls);
     bool finished_ = false;
+    /// Unscaled time before which the pilot is still reading the screen.
+    double readUntil_ = 0;
 };
 
 }  // namespace game
