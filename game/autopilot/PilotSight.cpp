@@ -61,6 +61,14 @@ PilotSight PilotSight::Look(const std::vector<engine::Vector3>& waters) {
     sight.tutorialShown = Shown("Tutorial/Popup") != nullptr;
     sight.winShown = Shown("HUD/WinScreen") != nullptr;
     sight.loseShown = Shown("HUD/LoseScreen") != nullptr;
+    // The tutorial's OWL-menu step opens the upgrade window; a window stays until it is closed.
+    if (Shown("Windows/UpgradeWindow")) {
+        sight.openWindowClose = "Windows/BackButton";
+    } else if (Shown("Windows/StatisticsPanel")) {
+        sight.openWindowClose = "Windows/StatisticsPanel/CloseButton";
+    } else if (Shown("Windows/MapPanel")) {
+        sight.openWindowClose = "Windows/MapPanel/CloseButton";
+    }
     sight.pauseShown = Shown("HUD/PauseScreen") != nullptr;
     sight.health = BarAt("HealthBar");
     sight.energy = BarAt("EnergyBar");

@@ -41,6 +41,8 @@ struct PilotSight {
     bool winShown = false;
     bool loseShown = false;
     bool pauseShown = false;
+    /// The close button of an open window (upgrades, statistics, map) over everything else, or empty.
+    std::string openWindowClose;
     // -- the HUD, fractions of each bar
     float health = 1;
     float energy = 1;

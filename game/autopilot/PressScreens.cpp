@@ -50,6 +50,10 @@ bool PressScreens::InMenu(PilotMemory& memory, PilotControls& controls) {
 }
 
 bool PressScreens::Act(const PilotSight& sight, PilotMemory& memory, PilotControls& controls) {
+    if (!sight.openWindowClose.empty() && controls.Tap(sight.openWindowClose)) {
+        controls.Release();
+        return true;
+    }
     const bool onScreen =
         sight.scene == "menu" || sight.adShown || sight.tutorialShown || sight.winShown || sight.loseShown;
     if (!onScreen) return false;
