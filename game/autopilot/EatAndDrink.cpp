@@ -11,14 +11,6 @@ constexpr float kFullAt = 0.95f;
 /// A carcass further than this (units) is not worth the way.
 constexpr float kCarcassRadius = 40;
 
-const SeenCreature* NearestCarcass(const PilotSight& sight) {
-    const SeenCreature* best = nullptr;
-    for (const SeenCreature& seen : sight.creatures)
-        if (seen.dead && seen.distance < kCarcassRadius && (!best || seen.distance < best->distance))
-            best = &seen;
-    return best;
-}
-
 /// Hovers up to `at` and taps the food button whenever what is in front can be eaten or drunk.
 void FeedAt(const PilotSight& sight, const engine::Vector3& at, PilotControls& controls) {
     if (sight.canEat) {
@@ -40,7 +32,9 @@ bool EatAndDrink::Act(const PilotSight& sight, PilotMemory& /*memory*/, PilotCon
     if (sight.food >= kFullAt) eating_ = false;
     if (sight.water >= kFullAt) drinking_ = false;
     if (eating_) {
-        if (const SeenCreature* carcass = NearestCarcass(sight)) {
+        const auto carcass = sight.Nearest(
+            [](const SeenCreature& seen) { return seen.dead && seen.distance < kCarcassRadius; });
+        if (carcass) {
             FeedAt(sight, carcass->position, controls);
             return true;
         }

@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// Acts only inside the zone (the arrow is out) with the mission's animal in sight; getting to the zone
+/// Acts when the mission's animal is in sight where it likely counts (ZoneGuess); getting to the zone
 /// and looking around it is SearchZone's work.
 class HuntMissionPrey : public PilotBehaviour {
 public:

@@ -16,14 +16,6 @@ constexpr float kFleeRadius = 20;
 constexpr float kRestBelow = 0.08f;
 constexpr float kRestUntil = 0.6f;
 
-const SeenCreature* NearestAttacker(const PilotSight& sight) {
-    const SeenCreature* best = nullptr;
-    for (const SeenCreature& seen : sight.creatures)
-        if (seen.hostile && seen.distance < kFleeRadius && (!best || seen.distance < best->distance))
-            best = &seen;
-    return best;
-}
-
 }  // namespace
 
 bool KeepAlive::Act(const PilotSight& sight, PilotMemory& memory, PilotControls& controls) {
@@ -36,7 +28,8 @@ bool KeepAlive::Act(const PilotSight& sight, PilotMemory& memory, PilotControls&
         return true;
     }
     if (sight.health < kHealBelow) controls.Tap("CombatButtons/HealButton");
-    const SeenCreature* attacker = NearestAttacker(sight);
+    const SeenCreature* attacker =
+        sight.Nearest([](const SeenCreature& seen) { return seen.hostile && seen.distance < kFleeRadius; });
     if (sight.health < kFleeBelow && attacker) {
         memory.resting = false;
         const engine::Vector3 away = sight.owlPosition - attacker->position;

@@ -11,11 +11,20 @@ namespace game {
 
 /// What the pilot keeps from frame to frame, shared by its behaviours.
 struct PilotMemory {
+    /// A new level, or the owl put back at its start: what it learnt of the zone no longer holds.
+    void ForgetZone() {
+        zoneEntry.reset();
+        zoneMiddle.reset();
+    }
+
     CampaignRecord campaign;
     /// Where the owl was when the zone arrow went out: the edge of the zone.
     std::optional<engine::Vector3> zoneEntry;
     /// The arrow's last heading before it went out: the way into the zone.
     float zoneHeading = 0;
+    /// The zone's middle and radius as measured by flying across it, until a sweep leaves the zone.
+    std::optional<engine::Vector3> zoneMiddle;
+    float zoneRadius = 0;
     /// The search pattern's current bearing around the zone entry, degrees.
     float searchBearing = 0;
     /// The creature being chased, kept until it dies or leaves sight.

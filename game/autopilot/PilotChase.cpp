@@ -37,13 +37,6 @@ float BearingTo(const engine::Vector3& from, const engine::Vector3& to) {
 
 }  // namespace
 
-const SeenCreature* NearestAlive(const PilotSight& sight, int32_t kind) {
-    const SeenCreature* best = nullptr;
-    for (const SeenCreature& seen : sight.creatures)
-        if (!seen.dead && seen.kind == kind && (!best || seen.distance < best->distance)) best = &seen;
-    return best;
-}
-
 void ChaseAndBite(const PilotSight& sight, const SeenCreature& quarry, PilotMemory& memory,
                   PilotControls& controls) {
     if (memory.quarry.get() != quarry.body.get()) {

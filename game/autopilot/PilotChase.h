@@ -5,8 +5,6 @@
 
 namespace game {
 
-/// The nearest living creature of `kind` in sight, or nullptr.
-const SeenCreature* NearestAlive(const PilotSight& sight, int32_t kind);
 /// One frame of the chase: leads the quarry, flies through it and taps the bite (or the swipe on an
 /// attacker) when it is right in front.
 void ChaseAndBite(const PilotSight& sight, const SeenCreature& quarry, PilotMemory& memory,

@@ -53,6 +53,13 @@ std::vector<engine::Vector3> PilotSight::MapWaters() {
     return waters;
 }
 
+const SeenCreature* PilotSight::Nearest(const std::function<bool(const SeenCreature&)>& wanted) const {
+    const SeenCreature* best = nullptr;
+    for (const SeenCreature& seen : creatures)
+        if (wanted(seen) && (!best || seen.distance < best->distance)) best = &seen;
+    return best;
+}
+
 PilotSight PilotSight::Look(const std::vector<engine::Vector3>& waters) {
     engine::World& world = engine::World::Current();
     PilotSight sight;

@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ struct PilotSight {
     static PilotSight Look(const std::vector<engine::Vector3>& waters);
     /// The drinking places of the loaded scene's map (rivers, the lake, barrels).
     static std::vector<engine::Vector3> MapWaters();
+    /// The nearest creature in sight that is `wanted`, or nullptr.
+    const SeenCreature* Nearest(const std::function<bool(const SeenCreature&)>& wanted) const;
 
     std::string scene;
     // -- the screens over the game

@@ -79,12 +79,15 @@ bool PressScreens::Act(const PilotSight& sight, PilotMemory& memory, PilotContro
         } else {
             controls.Tap("HUD/WinScreen/MenuButton");
         }
-        memory.zoneEntry.reset();
+        memory.ForgetZone();
         return true;
     }
     if (sight.loseShown) {
         controls.Release();
-        if (controls.Tap("HUD/LoseScreen/RestartButton")) memory.campaign.AddDeath();
+        if (controls.Tap("HUD/LoseScreen/RestartButton")) {
+            memory.campaign.AddDeath();
+            memory.ForgetZone();
+        }
     }
     return true;
 }

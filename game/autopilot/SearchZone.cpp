@@ -1,15 +1,16 @@
-// SearchZone: the arrow, the zone's guessed middle and the sweep around it.
+// SearchZone: the arrow, the crossing that measures the zone, and the sweep around its middle.
 #include "game/autopilot/SearchZone.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
 namespace {
 
-/// How far past the entry the zone's middle is guessed, units.
-constexpr float kMiddleDepth = 25;
-/// The sweep's radius around the guessed middle, units.
-constexpr float kSweepRadius = 18;
+/// The sweep's radius, a share of the zone's measured radius.
+constexpr float kSweepShare = 0.55f;
+/// The sweep's radius at most, units: a wide zone is searched where its middle is.
+constexpr float kSweepMost = 40;
 /// Bearing step between sweep points, degrees.
 constexpr float kSweepStep = 50;
 /// A sweep point counts as reached this close, units (flat distance).
@@ -20,14 +21,27 @@ engine::Vector3 Along(float bearing, float length) {
     return engine::Vector3(std::sin(radians), 0, std::cos(radians)) * length;
 }
 
+float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
+    return glm::length(engine::Vector2(a.x - b.x, a.z - b.z));
+}
+
 }  // namespace
 
 bool SearchZone::Act(const PilotSight& sight, PilotMemory& memory, PilotControls& controls) {
     if (!sight.owlPresent) return false;
     const float cruise = sight.groundHeight + memory.cruiseHeight - sight.owlPosition.y;
     if (sight.arrowHeading) {
+        if (memory.zoneEntry) {
+            // Out again: a crossing measures the zone; leaving during a sweep means the guess was off.
+            if (memory.zoneMiddle) {
+                memory.zoneMiddle.reset();
+            } else {
+                memory.zoneMiddle = (*memory.zoneEntry + sight.owlPosition) * 0.5f;
+                memory.zoneRadius = FlatDistance(*memory.zoneEntry, sight.owlPosition) * 0.5f;
+            }
+            memory.zoneEntry.reset();
+        }
         memory.zoneHeading = *sight.arrowHeading;
-        memory.zoneEntry.reset();
         controls.Head(sight.owlHeading, *sight.arrowHeading, 1, cruise);
         return true;
     }
@@ -35,10 +49,13 @@ bool SearchZone::Act(const PilotSight& sight, PilotMemory& memory, PilotControls
         memory.zoneEntry = sight.owlPosition;
         memory.searchBearing = memory.zoneHeading;
     }
-    const engine::Vector3 middle = *memory.zoneEntry + Along(memory.zoneHeading, kMiddleDepth);
-    engine::Vector3 goal = middle + Along(memory.searchBearing, kSweepRadius);
-    const engine::Vector2 flat(goal.x - sight.owlPosition.x, goal.z - sight.owlPosition.z);
-    if (glm::length(flat) < kReached)
+    if (!memory.zoneMiddle) {
+        controls.Head(sight.owlHeading, memory.zoneHeading, 1, cruise * 0.5f);
+        return true;
+    }
+    const float sweep = std::min(memory.zoneRadius * kSweepShare, kSweepMost);
+    engine::Vector3 goal = *memory.zoneMiddle + Along(memory.searchBearing, sweep);
+    if (FlatDistance(goal, sight.owlPosition) < kReached)
         memory.searchBearing = std::fmod(memory.searchBearing + kSweepStep, 360.0f);
     goal.y = sight.owlPosition.y + cruise * 0.5f;
     controls.Steer(sight.owlPosition, sight.owlHeading, goal, 0.7f);
