@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/ClickButton.h"
 #include "game/autopilot/EatAndDrink.h"
+#include "game/autopilot/FindQuestItem.h"
 #include "game/autopilot/HuntMissionPrey.h"
 #include "game/autopilot/KeepAlive.h"
 #include "game/autopilot/PressScreens.h"
@@ -32,6 +33,7 @@ std::vector<std::unique_ptr<PilotBehaviour>> Autopilot::Behaviours() {
     list.push_back(std::make_unique<KeepAlive>());
     list.push_back(std::make_unique<EatAndDrink>());
     list.push_back(std::make_unique<HuntMissionPrey>());
+    list.push_back(std::make_unique<FindQuestItem>());
     list.push_back(std::make_unique<SkipMission>());
     list.push_back(std::make_unique<SearchZone>());
     return list;

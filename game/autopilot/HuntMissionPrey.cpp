@@ -6,13 +6,20 @@
 #include "game/autopilot/ZoneGuess.h"
 
 namespace game {
+namespace {
+
+/// A creature this many times its kind's usual size is the giant.
+constexpr float kGiantSize = 2;
+
+}  // namespace
 
 bool HuntMissionPrey::Act(const PilotSight& sight, PilotMemory& memory, PilotControls& controls) {
     if (!sight.owlPresent) return false;
-    const int32_t kind = GroundPreyOfMission(sight.missionTitle);
-    if (kind == 0) return false;
+    const MissionPrey wanted = PreyOfMission(sight.missionTitle);
+    if (wanted.kind == 0) return false;
     const SeenCreature* prey = sight.Nearest([&](const SeenCreature& seen) {
-        return !seen.dead && seen.kind == kind && LikelyInZone(sight, memory, seen.position);
+        if (seen.dead || seen.kind != wanted.kind || (wanted.giant && seen.size < kGiantSize)) return false;
+        return wanted.anywhere || LikelyInZone(sight, memory, seen.position);
     });
     if (!prey) return false;
     ChaseAndBite(sight, *prey, memory, controls);

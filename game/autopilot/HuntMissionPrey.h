@@ -1,4 +1,4 @@
-// The ground-animal missions: inside the zone, chase and bite the animal the mission line names.
+// The kill missions: chase and bite the creature the mission line names where its kill counts.
 #pragma once
 
 #include "game/autopilot/PilotBehaviour.h"

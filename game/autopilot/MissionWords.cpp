@@ -1,6 +1,7 @@
-// GroundPreyOfMission: the animal names a mission title may use.
+// PreyOfMission: the creature names a mission title may use.
 #include "game/autopilot/MissionWords.h"
 
+#include "game/autopilot/PilotSight.h"
 #include "game/creatures/BotController.h"
 
 #include <array>
@@ -8,26 +9,33 @@
 
 namespace game {
 
-int32_t GroundPreyOfMission(std::string_view title) {
-    // Quest creatures and finds are other behaviours' work.
-    if (!title.starts_with("Kill") || title.find("Giant") != std::string_view::npos) return 0;
-    static constexpr std::array<std::pair<std::string_view, int32_t>, 12> kWords{{
+MissionPrey PreyOfMission(std::string_view title) {
+    if (!title.starts_with("Kill")) return {};
+    static constexpr std::array<std::pair<std::string_view, int32_t>, 13> kWords{{
         {"mouse", BotController::RAT},
         {"rat", BotController::RAT},
         {"rabbit", BotController::RABBIT},
         {"snake", BotController::SNAKE},
+        {"Snake", BotController::SNAKE},
         {"wolf", BotController::WOLF},
+        {"Wolf", BotController::WOLF},
         {"fox", BotController::FOX},
         {"chicken", BotController::CHICKEN},
-        {"stag", BotController::STAG},
-        {"boar", BotController::BOAR},
-        {"horse", BotController::HORSE},
-        {"goat", BotController::GOAT},
+        {"eagle", kEagleKind},
         {"bear", BotController::BEAR},
+        {"Bear", BotController::BEAR},
+        {"goat", BotController::GOAT},
     }};
+    const bool giant = title.find("Giant") != std::string_view::npos;
+    const bool pack = title.find("pack") != std::string_view::npos;
     for (const auto& [word, kind] : kWords)
-        if (title.find(word) != std::string_view::npos) return kind;
-    return 0;
+        if (title.find(word) != std::string_view::npos)
+            return {kind, giant, giant || pack || kind == kEagleKind};
+    return {};
+}
+
+bool PilotPlaysMission(std::string_view title) {
+    return PreyOfMission(title).kind != 0 || title.starts_with("Find");
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// Reading the mission line: which ground animal it asks the owl to kill.
+// Reading the mission line: which creature it asks the owl to kill.
 #pragma once
 
 #include <cstdint>
@@ -6,8 +6,21 @@
 
 namespace game {
 
-/// The BotController kind code of the ground animal a mission title asks for ("Kill 3 rabbits"), or 0
-/// when the title asks for something else (an eagle, a giant, a find).
-int32_t GroundPreyOfMission(std::string_view title);
+/// What a kill mission asks for.
+struct MissionPrey {
+    /// The creature's kind as the pilot sees it (BotController's kind code, or kEagleKind); 0: the
+    /// title asks for no kill.
+    int32_t kind = 0;
+    /// A giant of that kind ("Kill a Giant Bear"): the one creature far bigger than the rest.
+    bool giant = false;
+    /// Worth chasing wherever it is seen: giants and the pack count wherever they die, and eagles
+    /// fly wide zones (or carry theirs along).
+    bool anywhere = false;
+};
+
+/// The prey of a mission title ("Kill 3 rabbits", "Kill a Giant Wolf", "Kill flock of 5 eagles").
+MissionPrey PreyOfMission(std::string_view title);
+/// Whether a behaviour of the pilot plays this mission: a kill or a find.
+bool PilotPlaysMission(std::string_view title);
 
 }  // namespace game

@@ -3,10 +3,13 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/Terrain.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/creatures/Bird.h"
 #include "game/creatures/BotController.h"
+#include "game/world/ItemHasBeenFound.h"
 
 #include <cmath>
 #include <string_view>
@@ -60,6 +63,21 @@ const SeenCreature* PilotSight::Nearest(const std::function<bool(const SeenCreat
     return best;
 }
 
+void PilotSight::See(const engine::Behaviour& creature, int32_t kind, bool dead, bool hostile) {
+    const engine::Vector3 at = creature.transform().position();
+    const float distance = glm::distance(at, owlPosition);
+    if (distance > kSightRadius) return;
+    SeenCreature seen;
+    seen.body = engine::Handle<engine::Object>(&creature.object());
+    seen.kind = kind;
+    seen.size = creature.transform().lossyScale().x;
+    seen.position = at;
+    seen.distance = distance;
+    seen.dead = dead;
+    seen.hostile = hostile;
+    creatures.push_back(seen);
+}
+
 PilotSight PilotSight::Look(const std::vector<engine::Vector3>& waters) {
     engine::World& world = engine::World::Current();
     PilotSight sight;
@@ -100,17 +118,18 @@ PilotSight PilotSight::Look(const std::vector<engine::Vector3>& waters) {
         sight.arrowHeading = HeadingOf(arrow->transform());
 
     for (BotController* bot : world.FindObjectsOfType<BotController>()) {
-        const engine::Vector3 at = bot->transform().position();
-        const float distance = glm::distance(at, sight.owlPosition);
-        if (distance > kSightRadius) continue;
-        SeenCreature seen;
-        seen.body = engine::Handle<engine::Object>(&bot->object());
-        seen.kind = bot->botType;
-        seen.position = at;
-        seen.distance = distance;
-        seen.dead = bot->isded || bot->healthCurrent <= 0;
-        seen.hostile = !seen.dead && bot->agressive && bot->state == BotController::AATTACK;
-        sight.creatures.push_back(seen);
+        const bool dead = bot->isded || bot->healthCurrent <= 0;
+        sight.See(*bot, bot->botType, dead, !dead && bot->agressive && bot->state == BotController::AATTACK);
+    }
+    for (Bird* bird : world.FindObjectsOfType<Bird>()) {
+        const bool dead = bird->isDead || bird->health <= 0;
+        sight.See(*bird, kEagleKind, dead, !dead && bird->agressive);
+    }
+    for (ItemHasBeenFound* item : world.FindObjectsOfType<ItemHasBeenFound>()) {
+        const auto* trigger = item->GetComponent<engine::SphereCollider>();
+        const engine::Vector3 at =
+            item->transform().TransformPoint(trigger ? trigger->center() : engine::Vector3(0));
+        if (glm::distance(at, sight.owlPosition) < kSightRadius) sight.questItems.push_back(at);
     }
     float best = 1e9f;
     for (const engine::Vector3& water : waters) {

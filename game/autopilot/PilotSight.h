@@ -10,16 +10,22 @@
 #include <vector>
 
 namespace engine {
+class Behaviour;
 class Object;
-}
+}  // namespace engine
 
 namespace game {
+
+/// The kind the pilot gives eagles, which fly and have no ground animal's kind code.
+inline constexpr int32_t kEagleKind = -1;
 
 /// A creature the owl can see.
 struct SeenCreature {
     engine::Handle<engine::Object> body;
-    /// BotController's kind code.
+    /// BotController's kind code, or kEagleKind.
     int32_t kind = 0;
+    /// How big it looks beside others of its kind (1: as usual; a giant is about 3).
+    float size = 1;
     engine::Vector3 position{0};
     float distance = 0;
     /// Lying still: killed.
@@ -36,6 +42,9 @@ struct PilotSight {
     static std::vector<engine::Vector3> MapWaters();
     /// The nearest creature in sight that is `wanted`, or nullptr.
     const SeenCreature* Nearest(const std::function<bool(const SeenCreature&)>& wanted) const;
+
+    /// Adds a creature to `creatures` if it is within sight of the owl.
+    void See(const engine::Behaviour& creature, int32_t kind, bool dead, bool hostile);
 
     std::string scene;
     // -- the screens over the game
@@ -69,6 +78,8 @@ struct PilotSight {
     /// The zone arrow's heading while it shows (the owl is outside the zone).
     std::optional<float> arrowHeading;
     std::vector<SeenCreature> creatures;
+    /// Quest items in sight (the flower, the fish): where the beak must touch them.
+    std::vector<engine::Vector3> questItems;
     /// The nearest water on the map (river, lake or barrel), when there is one.
     std::optional<engine::Vector3> nearestWater;
 };

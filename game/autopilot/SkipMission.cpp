@@ -7,7 +7,7 @@ namespace game {
 
 bool SkipMission::Act(const PilotSight& sight, PilotMemory& memory, PilotControls& controls) {
     if (!sight.owlPresent || sight.missionTitle.empty()) return false;
-    const bool playable = GroundPreyOfMission(sight.missionTitle) != 0;
+    const bool playable = PilotPlaysMission(sight.missionTitle);
     if (playable && memory.campaign.levelTime() < memory.skipAfter) return false;
     if (controls.Tap("HUD/GameScreen/TestUI/Panel/WinButton")) {
         memory.campaign.MarkSkipped();

@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// When no behaviour can play the mission (its line names no ground animal) or it has taken longer
+/// When no behaviour can play the mission (PilotPlaysMission) or it has taken longer
 /// than the pilot's patience, opens the testers' panel and presses its win button, so that the
 /// campaign goes on to the levels after it. The level is logged as skipped, not won. Release builds
 /// have no panel; the pilot then goes on searching.
