@@ -16,6 +16,7 @@
 #include "game/autopilot/PressScreens.h"
 #include "game/autopilot/SearchZone.h"
 #include "game/autopilot/SkipMission.h"
+#include "game/autopilot/Survive.h"
 
 #include <cmath>
 
@@ -32,9 +33,10 @@ std::vector<std::unique_ptr<PilotBehaviour>> Autopilot::Behaviours() {
     list.push_back(std::make_unique<PressScreens>());
     list.push_back(std::make_unique<KeepAlive>());
     list.push_back(std::make_unique<EatAndDrink>());
+    list.push_back(std::make_unique<Survive>());
+    list.push_back(std::make_unique<SkipMission>());
     list.push_back(std::make_unique<HuntMissionPrey>());
     list.push_back(std::make_unique<FindQuestItem>());
-    list.push_back(std::make_unique<SkipMission>());
     list.push_back(std::make_unique<SearchZone>());
     return list;
 }
@@ -45,6 +47,9 @@ Autopilot::Autopilot(const Autopilot& other)
     : engine::Behaviour(other),
       cruiseHeight(other.cruiseHeight),
       skipAfter(other.skipAfter),
+      readingTime(other.readingTime),
+      survival(other.survival),
+      surviveFor(other.surviveFor),
       behaviours_(Behaviours()) {}
 
 Autopilot::~Autopilot() = default;
@@ -80,18 +85,34 @@ void Autopilot::Update() {
     }
     memory_.cruiseHeight = cruiseHeight;
     memory_.skipAfter = skipAfter;
+    memory_.surviving = survival;
+    memory_.surviveFor = surviveFor;
     memory_.readingTime = engine::Platform::Host() == engine::PlatformHost::Headless ? 0.0f : readingTime;
     const PilotSight sight = PilotSight::Look(waters_);
-    if (sight.scene == "game") memory_.campaign.AddTime(engine::Time::deltaTime());
+    if (sight.scene == "game") {
+        memory_.campaign.AddTime(engine::Time::deltaTime());
+        if (survival) memory_.survival.AddTime(engine::Time::deltaTime());
+    }
+    CountKill(sight);
     memory_.campaign.SeeHud(sight.gold, sight.playerLevel);
     for (const auto& behaviour : behaviours_)
         if (behaviour->Act(sight, memory_, controls_)) return;
     controls_.Release();
 }
 
+void Autopilot::CountKill(const PilotSight& sight) {
+    if (!memory_.quarry) return;
+    for (const SeenCreature& seen : sight.creatures) {
+        if (seen.body.get() != memory_.quarry.get() || !seen.dead) continue;
+        memory_.survival.AddKill(seen.kind);
+        memory_.quarry = {};
+    }
+}
+
 void Autopilot::Reflect(engine::TypeBuilder<Autopilot>& t) {
     t.Field("cruiseHeight", &Autopilot::cruiseHeight).Field("skipAfter", &Autopilot::skipAfter);
     t.Field("readingTime", &Autopilot::readingTime).Field("banner", &Autopilot::banner);
+    t.Field("survival", &Autopilot::survival).Field("surviveFor", &Autopilot::surviveFor);
 }
 
 QUEN_REGISTER(Autopilot, engine::Behaviour);

@@ -34,6 +34,10 @@ public:
     /// Real seconds the pilot gives each menu, tutorial and end screen in the window, so that a watcher
     /// can read them (default 1.5); headless it taps at once.
     float readingTime = 1.5f;
+    /// Plays the survival mode instead of the levels (default false), for this many game seconds
+    /// (default 1800), then logs what it survived and killed.
+    bool survival = false;
+    float surviveFor = 1800;
     /// The line on screen that says the game is playing itself; hidden when a person takes over.
     engine::Handle<engine::Object> banner;
 
@@ -42,6 +46,8 @@ private:
     static std::vector<std::unique_ptr<PilotBehaviour>> Behaviours();
     /// A key, a mouse button, a finger, or the gamepad this frame that is not the pilot's own tap.
     static bool PersonTouchedAControl();
+    /// The creature last chased lies dead: one more kill for the survival score.
+    void CountKill(const PilotSight& sight);
 
     std::vector<std::unique_ptr<PilotBehaviour>> behaviours_;
     PilotMemory memory_;

@@ -14,11 +14,13 @@ constexpr float kBeakAhead = 0.9f;
 }  // namespace
 
 bool FindQuestItem::Act(const PilotSight& sight, PilotMemory& /*memory*/, PilotControls& controls) {
-    if (!sight.owlPresent || !sight.missionTitle.starts_with("Find") || sight.questItems.empty()) return false;
-    const engine::Vector3 item = *std::min_element(
-        sight.questItems.begin(), sight.questItems.end(), [&](const engine::Vector3& a, const engine::Vector3& b) {
-            return glm::distance(a, sight.owlPosition) < glm::distance(b, sight.owlPosition);
-        });
+    if (!sight.owlPresent || !sight.missionTitle.starts_with("Find") || sight.questItems.empty())
+        return false;
+    const engine::Vector3 item = *std::min_element(sight.questItems.begin(), sight.questItems.end(),
+                                                   [&](const engine::Vector3& a, const engine::Vector3& b) {
+                                                       return glm::distance(a, sight.owlPosition) <
+                                                              glm::distance(b, sight.owlPosition);
+                                                   });
     const engine::Vector2 flat(item.x - sight.owlPosition.x, item.z - sight.owlPosition.z);
     const float distance = glm::length(flat);
     // Far off: on at cruise height; close: down to the item and on through it at a walk.

@@ -21,7 +21,13 @@ constexpr float kRestUntil = 0.6f;
 bool KeepAlive::Act(const PilotSight& sight, PilotMemory& memory, PilotControls& controls) {
     if (!sight.owlPresent) return false;
     const bool dead = sight.health <= 0.001f;
-    if (dead && !memory.wasDead) memory.campaign.AddDeath();
+    if (dead && !memory.wasDead) {
+        if (memory.surviving) {
+            memory.survival.AddDeath();
+        } else {
+            memory.campaign.AddDeath();
+        }
+    }
     memory.wasDead = dead;
     if (dead) {
         controls.Release();

@@ -9,23 +9,34 @@
 
 namespace game {
 
+namespace {
+
+constexpr std::array<std::pair<std::string_view, int32_t>, 13> kWords{{
+    {"mouse", BotController::RAT},
+    {"rat", BotController::RAT},
+    {"rabbit", BotController::RABBIT},
+    {"snake", BotController::SNAKE},
+    {"Snake", BotController::SNAKE},
+    {"wolf", BotController::WOLF},
+    {"Wolf", BotController::WOLF},
+    {"fox", BotController::FOX},
+    {"chicken", BotController::CHICKEN},
+    {"eagle", kEagleKind},
+    {"bear", BotController::BEAR},
+    {"Bear", BotController::BEAR},
+    {"goat", BotController::GOAT},
+}};
+
+}  // namespace
+
+std::string_view NameOfKind(int32_t kind) {
+    for (const auto& [word, wordKind] : kWords)
+        if (wordKind == kind) return word;
+    return "animal";
+}
+
 MissionPrey PreyOfMission(std::string_view title) {
     if (!title.starts_with("Kill")) return {};
-    static constexpr std::array<std::pair<std::string_view, int32_t>, 13> kWords{{
-        {"mouse", BotController::RAT},
-        {"rat", BotController::RAT},
-        {"rabbit", BotController::RABBIT},
-        {"snake", BotController::SNAKE},
-        {"Snake", BotController::SNAKE},
-        {"wolf", BotController::WOLF},
-        {"Wolf", BotController::WOLF},
-        {"fox", BotController::FOX},
-        {"chicken", BotController::CHICKEN},
-        {"eagle", kEagleKind},
-        {"bear", BotController::BEAR},
-        {"Bear", BotController::BEAR},
-        {"goat", BotController::GOAT},
-    }};
     const bool giant = title.find("Giant") != std::string_view::npos;
     const bool pack = title.find("pack") != std::string_view::npos;
     for (const auto& [word, kind] : kWords)

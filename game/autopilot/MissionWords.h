@@ -20,6 +20,8 @@ struct MissionPrey {
 
 /// The prey of a mission title ("Kill 3 rabbits", "Kill a Giant Wolf", "Kill flock of 5 eagles").
 MissionPrey PreyOfMission(std::string_view title);
+/// The word the mission lines use for a kind ("mouse", "eagle"), or "animal" for one they never name.
+std::string_view NameOfKind(int32_t kind);
 /// Whether a behaviour of the pilot plays this mission: a kill or a find.
 bool PilotPlaysMission(std::string_view title);
 

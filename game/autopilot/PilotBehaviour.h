@@ -4,6 +4,7 @@
 #include "game/autopilot/CampaignRecord.h"
 #include "game/autopilot/PilotControls.h"
 #include "game/autopilot/PilotSight.h"
+#include "game/autopilot/SurvivalRecord.h"
 
 #include <optional>
 
@@ -18,6 +19,11 @@ struct PilotMemory {
     }
 
     CampaignRecord campaign;
+    /// Playing the survival mode instead of the levels (the Autopilot's configuration), for how many
+    /// game seconds, and its score.
+    bool surviving = false;
+    float surviveFor = 1800;
+    SurvivalRecord survival;
     /// Where the owl was when the zone arrow went out: the edge of the zone.
     std::optional<engine::Vector3> zoneEntry;
     /// The arrow's last heading before it went out: the way into the zone.

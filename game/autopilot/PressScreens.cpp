@@ -31,6 +31,10 @@ bool TapLiftedButton() {
 bool PressScreens::InMenu(PilotMemory& memory, PilotControls& controls) {
     // The rating question after a few wins: not now.
     if (controls.Tap("RatePrompt/Backdrop/Panel/LaterButton")) return true;
+    if (memory.surviving) {
+        controls.Tap("Canvas/Modes/SurvivalButton");
+        return true;
+    }
     if (controls.Tap("Canvas/Modes/MissionsButton")) return true;
     engine::World& world = engine::World::Current();
     for (int32_t level = 1; level <= CampaignRecord::kLevels; ++level) {

@@ -32,22 +32,21 @@ float GameSeconds(const std::string& line) {
     return comma == std::string::npos ? -1.0f : std::strtof(line.c_str() + comma + 2, nullptr);
 }
 
-TEST(AutopilotScenario, WinsTheGroundAnimalLevelsFromTheMenuInOrderFromAnEmptyStore) {
+TEST(AutopilotScenario, WinsTheFirstLevelsFromTheMenuInOrderFromAnEmptyStore) {
     GameSession s("menu", FreshDataDir());
     ASSERT_TRUE(engine::StartAutopilot(s.world()));
-    // Ten minutes of game time per level at most, for the ten levels up to the last one asked for.
-    constexpr int kLastLevel = 10;
+    // Ground prey, the flower in the village, the chickens and an eagle in the air; ten minutes of game
+    // time per level at most.
+    constexpr int kLastLevel = 6;
     for (float t = 0; t < 600 * kLastLevel && !LevelLine(kLastLevel); t += 1) s.Simulate(1);
 
-    for (int level : {1, 2, 4, 7, 8, 10}) {
+    for (int level = 1; level <= kLastLevel; ++level) {
         const std::optional<std::string> line = LevelLine(level);
         ASSERT_TRUE(line) << "level " << level << " was not finished";
         EXPECT_TRUE(line->starts_with("won, ")) << "level " << level << ": " << *line;
         EXPECT_GT(GameSeconds(*line), 0) << *line;
         EXPECT_LT(GameSeconds(*line), 600) << *line;
     }
-    // The levels in between are other kinds of mission; the testers' panel lets the campaign past them.
-    EXPECT_TRUE(LevelLine(3)->starts_with("skipped, ")) << *LevelLine(3);
     EXPECT_GE(engine::Prefs::GetInt("LevelDone", 0), kLastLevel);
     EXPECT_EQ(engine::Prefs::GetInt("tutor", 0), 1) << "the pilot read through the tutorial";
     for (const engine::LogLine& line : engine::Log::Lines())
