@@ -9,6 +9,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/ClickButton.h"
+#include "game/autopilot/BuyUpgrades.h"
 #include "game/autopilot/EatAndDrink.h"
 #include "game/autopilot/FindQuestItem.h"
 #include "game/autopilot/HuntMissionPrey.h"
@@ -30,6 +31,7 @@ constexpr float kStickTouched = 0.5f;
 
 std::vector<std::unique_ptr<PilotBehaviour>> Autopilot::Behaviours() {
     std::vector<std::unique_ptr<PilotBehaviour>> list;
+    list.push_back(std::make_unique<BuyUpgrades>());
     list.push_back(std::make_unique<PressScreens>());
     list.push_back(std::make_unique<KeepAlive>());
     list.push_back(std::make_unique<EatAndDrink>());

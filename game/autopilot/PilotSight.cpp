@@ -87,7 +87,8 @@ PilotSight PilotSight::Look(const std::vector<engine::Vector3>& waters) {
     sight.winShown = Shown("HUD/WinScreen") != nullptr;
     sight.loseShown = Shown("HUD/LoseScreen") != nullptr;
     // The tutorial's OWL-menu step opens the upgrade window; a window stays until it is closed.
-    if (Shown("Windows/UpgradeWindow")) {
+    sight.upgradeWindowShown = Shown("Windows/UpgradeWindow") != nullptr;
+    if (sight.upgradeWindowShown) {
         sight.openWindowClose = "Windows/BackButton";
     } else if (Shown("Windows/StatisticsPanel")) {
         sight.openWindowClose = "Windows/StatisticsPanel/CloseButton";

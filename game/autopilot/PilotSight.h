@@ -53,6 +53,8 @@ struct PilotSight {
     bool winShown = false;
     bool loseShown = false;
     bool pauseShown = false;
+    /// The upgrade window is open.
+    bool upgradeWindowShown = false;
     /// The close button of an open window (upgrades, statistics, map) over everything else, or empty.
     std::string openWindowClose;
     // -- the HUD, fractions of each bar

@@ -78,11 +78,11 @@ bool PressScreens::Act(const PilotSight& sight, PilotMemory& memory, PilotContro
         controls.Release();
         memory.campaign.Won(sight.reward);
         const int32_t next = memory.campaign.level() + 1;
-        if (next <= CampaignRecord::kLevels && controls.Tap("HUD/WinScreen/NextButton")) {
+        // To the menu, where the gold buys upgrades before the next level; Next when the menu
+        // button is out of reach.
+        if (!controls.Tap("HUD/WinScreen/MenuButton") && next <= CampaignRecord::kLevels &&
+            controls.Tap("HUD/WinScreen/NextButton"))
             memory.campaign.StartLevel(next);
-        } else {
-            controls.Tap("HUD/WinScreen/MenuButton");
-        }
         memory.ForgetZone();
         return true;
     }

@@ -22,8 +22,9 @@ void SurvivalRecord::Report() const {
         byKind += (byKind.empty() ? "" : ", ") + std::to_string(count) + " " + std::string(NameOfKind(kind));
     }
     char line[160];
-    std::snprintf(line, sizeof line, "autopilot: survival, %.1f s game time, first death at %s, %d deaths, %d kills",
-                  time_, firstDeath_ < 0 ? "none" : (std::to_string(static_cast<int>(firstDeath_)) + " s").c_str(),
+    std::snprintf(line, sizeof line,
+                  "autopilot: survival, %.1f s game time, first death at %s, %d deaths, %d kills", time_,
+                  firstDeath_ < 0 ? "none" : (std::to_string(static_cast<int>(firstDeath_)) + " s").c_str(),
                   deaths_, total);
     engine::Log::Info(std::string(line) + (byKind.empty() ? "" : " (" + byKind + ")"));
 }

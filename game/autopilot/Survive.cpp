@@ -13,8 +13,9 @@ namespace game {
 namespace {
 
 /// The animals an owl takes on in the open.
-constexpr std::array<int32_t, 6> kFairGame{BotController::RAT,   BotController::RABBIT, BotController::CHICKEN,
-                                           BotController::SNAKE, BotController::FOX,    BotController::GOAT};
+constexpr std::array<int32_t, 6> kFairGame{BotController::RAT,     BotController::RABBIT,
+                                           BotController::CHICKEN, BotController::SNAKE,
+                                           BotController::FOX,     BotController::GOAT};
 /// Degrees the roaming owl turns per frame of its circle.
 constexpr float kRoamTurn = 20;
 /// A creature bigger than this many times its kind's usual size is a giant, not prey.
@@ -29,7 +30,8 @@ bool Survive::Act(const PilotSight& sight, PilotMemory& memory, PilotControls& c
         if (!reported_) {
             reported_ = true;
             memory.survival.Report();
-            if (engine::Platform::Host() == engine::PlatformHost::Headless) engine::World::Current().RequestQuit();
+            if (engine::Platform::Host() == engine::PlatformHost::Headless)
+                engine::World::Current().RequestQuit();
         }
         return true;
     }
