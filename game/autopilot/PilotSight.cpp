@@ -63,10 +63,10 @@ const SeenCreature* PilotSight::Nearest(const std::function<bool(const SeenCreat
     return best;
 }
 
-void PilotSight::See(const engine::Behaviour& creature, int32_t kind, bool dead, bool hostile) {
+void PilotSight::See(const engine::Behaviour& creature, int32_t kind, bool dead, bool hostile, float radius) {
     const engine::Vector3 at = creature.transform().position();
     const float distance = glm::distance(at, owlPosition);
-    if (distance > kSightRadius) return;
+    if (distance > radius) return;
     SeenCreature seen;
     seen.body = engine::Handle<engine::Object>(&creature.object());
     seen.kind = kind;
@@ -120,11 +120,12 @@ PilotSight PilotSight::Look(const std::vector<engine::Vector3>& waters) {
 
     for (BotController* bot : world.FindObjectsOfType<BotController>()) {
         const bool dead = bot->isded || bot->healthCurrent <= 0;
-        sight.See(*bot, bot->botType, dead, !dead && bot->agressive && bot->state == BotController::AATTACK);
+        sight.See(*bot, bot->botType, dead, !dead && bot->agressive && bot->state == BotController::AATTACK,
+                  kSightRadius);
     }
     for (Bird* bird : world.FindObjectsOfType<Bird>()) {
         const bool dead = bird->isDead || bird->health <= 0;
-        sight.See(*bird, kEagleKind, dead, !dead && bird->agressive);
+        sight.See(*bird, kEagleKind, dead, !dead && bird->agressive, kSkySightRadius);
     }
     for (ItemHasBeenFound* item : world.FindObjectsOfType<ItemHasBeenFound>()) {
         const auto* trigger = item->GetComponent<engine::SphereCollider>();

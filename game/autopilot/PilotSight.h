@@ -43,8 +43,8 @@ struct PilotSight {
     /// The nearest creature in sight that is `wanted`, or nullptr.
     const SeenCreature* Nearest(const std::function<bool(const SeenCreature&)>& wanted) const;
 
-    /// Adds a creature to `creatures` if it is within sight of the owl.
-    void See(const engine::Behaviour& creature, int32_t kind, bool dead, bool hostile);
+    /// Adds a creature to `creatures` if it is within `radius` of the owl.
+    void See(const engine::Behaviour& creature, int32_t kind, bool dead, bool hostile, float radius);
 
     std::string scene;
     // -- the screens over the game
@@ -88,5 +88,7 @@ struct PilotSight {
 
 /// Metres within which the pilot notices creatures, about what the camera shows clearly.
 inline constexpr float kSightRadius = 90;
+/// An eagle against the sky shows from much further than an animal in the grass.
+inline constexpr float kSkySightRadius = 250;
 
 }  // namespace game
