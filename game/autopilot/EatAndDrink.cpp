@@ -1,6 +1,10 @@
 // EatAndDrink: thresholds, the nearest carcass, the nearest water.
 #include "game/autopilot/EatAndDrink.h"
 
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -8,6 +12,10 @@ namespace {
 constexpr float kHungryBelow = 0.4f;
 constexpr float kThirstyBelow = 0.4f;
 constexpr float kFullAt = 0.95f;
+/// Game seconds a drink may take, way included, before the pilot gives up on it, and the pause
+/// before it tries again.
+constexpr float kDrinkPatience = 40;
+constexpr float kThirstPause = 60;
 /// A carcass further than this (units) is not worth the way.
 constexpr float kCarcassRadius = 40;
 
@@ -28,9 +36,18 @@ void FeedAt(const PilotSight& sight, const engine::Vector3& at, PilotControls& c
 bool EatAndDrink::Act(const PilotSight& sight, PilotMemory& /*memory*/, PilotControls& controls) {
     if (!sight.owlPresent) return false;
     if (sight.food < kHungryBelow) eating_ = true;
-    if (sight.water < kThirstyBelow) drinking_ = true;
+    const float dt = engine::Time::deltaTime();
+    thirstPause_ = std::max(thirstPause_ - dt, 0.0f);
+    if (sight.water < kThirstyBelow && thirstPause_ == 0 && !drinking_) {
+        drinking_ = true;
+        drinkingFor_ = 0;
+    }
     if (sight.food >= kFullAt) eating_ = false;
     if (sight.water >= kFullAt) drinking_ = false;
+    if (drinking_ && (drinkingFor_ += dt) > kDrinkPatience) {
+        drinking_ = false;
+        thirstPause_ = kThirstPause;
+    }
     if (eating_) {
         const auto carcass = sight.Nearest(
             [](const SeenCreature& seen) { return seen.dead && seen.distance < kCarcassRadius; });
