@@ -1,6 +1,7 @@
 // The headless frame loop: project and scene loading, timed script commands and the dump.
 #include "engine/app/HeadlessRunner.h"
 
+#include "engine/app/AutopilotSwitch.h"
 #include "engine/app/RunnerInput.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/app/StopSignals.h"
@@ -65,6 +66,10 @@ bool HeadlessRunner::Run(RunReport& report) {
         report.error = "scene \"" + options_.scene + "\" could not be loaded";
         return false;
     }
+    if (options_.autopilot && !StartAutopilot(*world_)) {
+        report.error = "the autopilot could not be started";
+        return false;
+    }
 
     const int64_t totalFrames = options_.frames > 0
                                     ? options_.frames
@@ -81,6 +86,7 @@ bool HeadlessRunner::Run(RunReport& report) {
         world_->Step(options_.dt);
         report.frames = frame;
         report.time = static_cast<double>(frame) * options_.dt;
+        if (world_->quitRequested()) break;
     }
     if (!script.AtEnd(*world_, report.error)) return false;
     Prefs::Save();
@@ -108,6 +114,7 @@ const char* RunnerUsage() {
            "  --development       behave as a development build\n"
            "  --release           behave as a release build\n"
            "  --size WxH          screen size in pixels (default 1280x720)\n"
+           "  --autopilot         the game plays itself; it stops when the campaign is over\n"
            "  --version           print the version and exit\n"
            "  --help              this text\n";
 }
@@ -190,6 +197,8 @@ bool ParseRunnerOptions(int argc, char** argv, RunnerOptions& out, std::string& 
             if (!numberIn("--seconds", kShortestFrame, kMostSeconds, number)) return false;
             out.seconds = number;
             out.frames = 0;
+        } else if (arg == "--autopilot") {
+            out.autopilot = true;
         } else if (arg == "--development") {
             out.developmentBuild = 1;
         } else if (arg == "--release") {

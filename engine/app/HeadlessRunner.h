@@ -34,6 +34,8 @@ struct RunnerOptions {
     bool version = false;
     /// Whether SIGINT and SIGTERM end the run with a save (the command line program; not tests).
     bool catchSignals = false;
+    /// --autopilot: the game plays itself (see AutopilotSwitch.h).
+    bool autopilot = false;
 };
 
 /// The result of a run: what `--dump` writes.

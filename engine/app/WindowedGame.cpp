@@ -1,6 +1,7 @@
 // The windowed game's boot, frame loop and shutdown.
 #include "engine/app/WindowedGame.h"
 
+#include "engine/app/AutopilotSwitch.h"
 #include "engine/app/LoadingNotice.h"
 #include "engine/app/RunnerInput.h"
 #include "engine/app/Sanitizers.h"
@@ -162,6 +163,7 @@ bool Session::Boot() {
     ShowLoading();
     const std::string scene = StartScene(options_);
     if (!world_->LoadSceneNow(scene)) return Fail("scene \"" + scene + "\" could not be loaded");
+    if (options_.autopilot && !StartAutopilot(*world_)) return Fail("the autopilot could not be started");
     return true;
 }
 
@@ -213,6 +215,7 @@ void Session::Frame(int64_t frame, float dt) {
     }
     PumpEvents();
     world_->Step(dt);
+    if (world_->quitRequested()) quit_ = true;
     frames_ = frame;
     time_ += dt;
     const glm::ivec2 size = window_->DrawableSize();

@@ -19,6 +19,7 @@ const char* WindowedUsage() {
            "  --frames N          run N frames of exactly 1/60 s, then exit\n"
            "  --screenshot FILE   write the last frame as a PNG (60 frames unless --frames says)\n"
            "  --dump FILE         at exit, write preferences, log lines and dumped fields as JSON\n"
+           "  --autopilot         attract mode: the game plays itself until you touch a control\n"
            "  --version           print the version and exit\n"
            "  --help              this text\n"
            "controls: mouse or touch on the on-screen controls, WASD or arrows to steer, Q/E to climb and\n"
@@ -81,6 +82,8 @@ bool ParseWindowedOptions(int argc, char** argv, WindowedOptions& out, std::stri
             out.seed = static_cast<uint64_t>(number);
         } else if (arg == "--frames") {
             if (!count(out.frames)) return false;
+        } else if (arg == "--autopilot") {
+            out.autopilot = true;
         } else if (arg == "--fullscreen") {
             out.fullscreen = true;
         } else if (arg == "--size") {

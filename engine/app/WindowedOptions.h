@@ -27,6 +27,8 @@ struct WindowedOptions {
     std::string dumpFile;
     /// --version: print the version line and exit.
     bool version = false;
+    /// --autopilot: the game plays itself until a person touches a control.
+    bool autopilot = false;
 };
 
 /// Parses the options; false with `error` (or `help` set for --help; --version sets `out.version`).

@@ -84,6 +84,9 @@ public:
     /// The scene LoadScene asked for, no longer pending (empty if none): for an app that must show
     /// its loading frame before the load starts and then loads it with LoadSceneNow itself.
     std::string TakePendingScene();
+    /// Asks the app that runs this world to stop after the current frame (the game's own quit).
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     // ---- subsystems
     template <class T>
@@ -148,6 +151,7 @@ private:
     std::unordered_map<std::type_index, System*> systemsByType_;
     RoutineScheduler routines_;
     std::string sceneName_;
+    bool quitRequested_ = false;
     std::string pendingScene_;
     double fixedAccumulator_ = 0;
     bool needsCompact_ = false;

@@ -42,4 +42,8 @@ bool ClickButton(Object& button) {
     return obstacle.empty();
 }
 
+bool CanClickButton(Object& button) {
+    return Obstacle(button, LayoutOf(button).Centre()).empty();
+}
+
 }  // namespace engine

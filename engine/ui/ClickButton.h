@@ -14,5 +14,7 @@ inline constexpr int kClickButtonPointerId = 100;
 /// now the click would not reach a Button on this object (no event system, inactive, no Button, not
 /// interactable, or covered by something else).
 bool ClickButton(Object& button);
+/// Whether a click queued now would reach a Button on this object; silent (for a player's eye).
+bool CanClickButton(Object& button);
 
 }  // namespace engine

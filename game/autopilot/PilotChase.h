@@ -1,0 +1,13 @@
+// Closing in on a creature and biting it, shared by every behaviour that hunts.
+#pragma once
+
+#include "game/autopilot/PilotBehaviour.h"
+
+namespace game {
+
+/// One frame of the chase: leads the quarry, flies through it and taps the bite (or the swipe on an
+/// attacker) when it is right in front.
+void ChaseAndBite(const PilotSight& sight, const SeenCreature& quarry, PilotMemory& memory,
+                  PilotControls& controls);
+
+}  // namespace game

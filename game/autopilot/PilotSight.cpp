@@ -1,0 +1,147 @@
+// PilotSight: the HUD, the end screens, the owl, its arrow and the creatures near it.
+#include "game/autopilot/PilotSight.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/Terrain.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/creatures/Bird.h"
+#include "game/creatures/BotController.h"
+#include "game/world/ItemHasBeenFound.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace game {
+namespace {
+
+engine::Object* Shown(const std::string& path) {
+    engine::Object* object = engine::World::Current().FindPath(path);
+    return object && object->activeInHierarchy() ? object : nullptr;
+}
+
+std::string TextAt(const std::string& path) {
+    engine::Object* object = Shown(path);
+    const auto* text = object ? object->GetComponent<engine::UiText>() : nullptr;
+    return text ? text->text : std::string();
+}
+
+float BarAt(const std::string& bar) {
+    engine::Object* fill = Shown("HUD/GameScreen/Bars/" + bar + "/Fill");
+    const auto* image = fill ? fill->GetComponent<engine::UiImage>() : nullptr;
+    return image ? image->fillAmount() : 1.0f;
+}
+
+float HeadingOf(const engine::Transform& transform) {
+    const engine::Vector3 forward = transform.forward();
+    return std::fmod(glm::degrees(std::atan2(forward.x, forward.z)) + 360.0f, 360.0f);
+}
+
+void CollectWaters(const engine::Transform& node, std::vector<engine::Vector3>& out) {
+    const std::string& name = node.object().name;
+    if (name.starts_with("FOOD") &&
+        (name.find("RIVER") != std::string::npos || name.find("Barrel") != std::string::npos))
+        out.push_back(node.position());
+    for (size_t i = 0; i < node.childCount(); ++i) CollectWaters(*node.GetChild(i), out);
+}
+
+}  // namespace
+
+std::vector<engine::Vector3> PilotSight::MapWaters() {
+    std::vector<engine::Vector3> waters;
+    for (engine::Object* root : engine::World::Current().RootObjects())
+        CollectWaters(root->transform(), waters);
+    return waters;
+}
+
+const SeenCreature* PilotSight::Nearest(const std::function<bool(const SeenCreature&)>& wanted) const {
+    const SeenCreature* best = nullptr;
+    for (const SeenCreature& seen : creatures)
+        if (wanted(seen) && (!best || seen.distance < best->distance)) best = &seen;
+    return best;
+}
+
+void PilotSight::See(const engine::Behaviour& creature, int32_t kind, bool dead, bool hostile, float radius) {
+    const engine::Vector3 at = creature.transform().position();
+    const float distance = glm::distance(at, owlPosition);
+    if (distance > radius) return;
+    SeenCreature seen;
+    seen.body = engine::Handle<engine::Object>(&creature.object());
+    seen.kind = kind;
+    seen.size = creature.transform().lossyScale().x;
+    seen.position = at;
+    seen.distance = distance;
+    seen.dead = dead;
+    seen.hostile = hostile;
+    creatures.push_back(seen);
+}
+
+PilotSight PilotSight::Look(const std::vector<engine::Vector3>& waters) {
+    engine::World& world = engine::World::Current();
+    PilotSight sight;
+    sight.scene = world.sceneName();
+    sight.adShown = Shown("AdService/AdCanvas/CloseButton") != nullptr;
+    sight.tutorialShown = Shown("Tutorial/Popup") != nullptr;
+    sight.winShown = Shown("HUD/WinScreen") != nullptr;
+    sight.loseShown = Shown("HUD/LoseScreen") != nullptr;
+    // The tutorial's OWL-menu step opens the upgrade window; a window stays until it is closed.
+    sight.upgradeWindowShown = Shown("Windows/UpgradeWindow") != nullptr;
+    if (sight.upgradeWindowShown) {
+        sight.openWindowClose = "Windows/BackButton";
+    } else if (Shown("Windows/StatisticsPanel")) {
+        sight.openWindowClose = "Windows/StatisticsPanel/CloseButton";
+    } else if (Shown("Windows/MapPanel")) {
+        sight.openWindowClose = "Windows/MapPanel/CloseButton";
+    }
+    sight.pauseShown = Shown("HUD/PauseScreen") != nullptr;
+    sight.health = BarAt("HealthBar");
+    sight.energy = BarAt("EnergyBar");
+    sight.food = BarAt("FoodBar");
+    sight.water = BarAt("WaterBar");
+    sight.missionTitle = TextAt("HUD/GameScreen/MissionHud/Title");
+    sight.missionProgress = TextAt("HUD/GameScreen/MissionHud/Progress");
+    sight.gold = TextAt("HUD/GameScreen/Gold/CurrencyText");
+    sight.playerLevel = TextAt("HUD/GameScreen/Level/LevelText");
+    sight.reward = TextAt("HUD/WinScreen/RewardText");
+    sight.canEat = Shown("CombatButtons/FoodButton") != nullptr;
+
+    engine::Object* owl = Shown("Player");
+    if (!owl) return sight;
+    sight.owlPresent = true;
+    sight.owlPosition = owl->transform().position();
+    sight.owlHeading = HeadingOf(owl->transform());
+    if (engine::Object* terrain = world.FindPath("Terrain"))
+        if (const auto* ground = terrain->GetComponent<engine::Terrain>())
+            sight.groundHeight = ground->SampleHeight(sight.owlPosition.x, sight.owlPosition.z);
+    if (engine::Object* arrow = Shown("Player/MissionArrow"))
+        sight.arrowHeading = HeadingOf(arrow->transform());
+
+    for (BotController* bot : world.FindObjectsOfType<BotController>()) {
+        const bool dead = bot->isded || bot->healthCurrent <= 0;
+        sight.See(*bot, bot->botType, dead, !dead && bot->agressive && bot->state == BotController::AATTACK,
+                  kSightRadius);
+    }
+    for (Bird* bird : world.FindObjectsOfType<Bird>()) {
+        const bool dead = bird->isDead || bird->health <= 0;
+        sight.See(*bird, kEagleKind, dead, !dead && bird->agressive, kSkySightRadius);
+    }
+    for (ItemHasBeenFound* item : world.FindObjectsOfType<ItemHasBeenFound>()) {
+        const auto* trigger = item->GetComponent<engine::SphereCollider>();
+        const engine::Vector3 at =
+            item->transform().TransformPoint(trigger ? trigger->center() : engine::Vector3(0));
+        if (glm::distance(at, sight.owlPosition) < kSightRadius) sight.questItems.push_back(at);
+    }
+    float best = 1e9f;
+    for (const engine::Vector3& water : waters) {
+        const float d = glm::distance(water, sight.owlPosition);
+        if (d < best) {
+            best = d;
+            sight.nearestWater = water;
+        }
+    }
+    return sight;
+}
+
+}  // namespace game

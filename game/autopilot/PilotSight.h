@@ -1,0 +1,94 @@
+// What the pilot knows each frame: only what is on the screen or on the map for a player.
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Behaviour;
+class Object;
+}  // namespace engine
+
+namespace game {
+
+/// The kind the pilot gives eagles, which fly and have no ground animal's kind code.
+inline constexpr int32_t kEagleKind = -1;
+
+/// A creature the owl can see.
+struct SeenCreature {
+    engine::Handle<engine::Object> body;
+    /// BotController's kind code, or kEagleKind.
+    int32_t kind = 0;
+    /// How big it looks beside others of its kind (1: as usual; a giant is about 3).
+    float size = 1;
+    engine::Vector3 position{0};
+    float distance = 0;
+    /// Lying still: killed.
+    bool dead = false;
+    /// Coming at the owl or biting it.
+    bool hostile = false;
+};
+
+/// One look at the screen and the world around the owl, taken at the start of the pilot's frame.
+struct PilotSight {
+    /// Reads the scene as it stands now; `waters` are the drinking places of the map.
+    static PilotSight Look(const std::vector<engine::Vector3>& waters);
+    /// The drinking places of the loaded scene's map (rivers, the lake, barrels).
+    static std::vector<engine::Vector3> MapWaters();
+    /// The nearest creature in sight that is `wanted`, or nullptr.
+    const SeenCreature* Nearest(const std::function<bool(const SeenCreature&)>& wanted) const;
+
+    /// Adds a creature to `creatures` if it is within `radius` of the owl.
+    void See(const engine::Behaviour& creature, int32_t kind, bool dead, bool hostile, float radius);
+
+    std::string scene;
+    // -- the screens over the game
+    bool adShown = false;
+    bool tutorialShown = false;
+    bool winShown = false;
+    bool loseShown = false;
+    bool pauseShown = false;
+    /// The upgrade window is open.
+    bool upgradeWindowShown = false;
+    /// The close button of an open window (upgrades, statistics, map) over everything else, or empty.
+    std::string openWindowClose;
+    // -- the HUD, fractions of each bar
+    float health = 1;
+    float energy = 1;
+    float food = 1;
+    float water = 1;
+    std::string missionTitle;
+    std::string missionProgress;
+    std::string gold;
+    std::string playerLevel;
+    /// The win screen's reward, gold.
+    std::string reward;
+    /// The food button shows: something to eat or drink is in front of the owl.
+    bool canEat = false;
+    // -- the owl and its arrow
+    bool owlPresent = false;
+    engine::Vector3 owlPosition{0};
+    /// Degrees, [0, 360).
+    float owlHeading = 0;
+    /// The ground under the owl, world height.
+    float groundHeight = 0;
+    /// The zone arrow's heading while it shows (the owl is outside the zone).
+    std::optional<float> arrowHeading;
+    std::vector<SeenCreature> creatures;
+    /// Quest items in sight (the flower, the fish): where the beak must touch them.
+    std::vector<engine::Vector3> questItems;
+    /// The nearest water on the map (river, lake or barrel), when there is one.
+    std::optional<engine::Vector3> nearestWater;
+};
+
+/// Metres within which the pilot notices creatures, about what the camera shows clearly.
+inline constexpr float kSightRadius = 90;
+/// An eagle against the sky shows from much further than an animal in the grass.
+inline constexpr float kSkySightRadius = 250;
+
+}  // namespace game

@@ -1,0 +1,73 @@
+// The autopilot from an empty store: the menu, the tutorial and the first levels played through the
+// owl's controls, and a person taking over.
+#include "tests/common/Scenario.h"
+#include "tests/scenario/GameSession.h"
+
+#include "engine/app/AutopilotSwitch.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/input/Input.h"
+#include "game/autopilot/Autopilot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace quentest {
+namespace {
+
+/// The pilot's line for a level ("level 4 won, 16.1 s game time, ..."), if it has written one.
+std::optional<std::string> LevelLine(int level) {
+    const std::string head = "autopilot: level " + std::to_string(level) + " ";
+    for (const engine::LogLine& line : engine::Log::Lines())
+        if (line.text.starts_with(head)) return line.text.substr(head.size());
+    return std::nullopt;
+}
+
+/// Game seconds in a level line.
+float GameSeconds(const std::string& line) {
+    const size_t comma = line.find(", ");
+    return comma == std::string::npos ? -1.0f : std::strtof(line.c_str() + comma + 2, nullptr);
+}
+
+TEST(AutopilotScenario, WinsTheFirstLevelsFromTheMenuInOrderFromAnEmptyStore) {
+    GameSession s("menu", FreshDataDir());
+    ASSERT_TRUE(engine::StartAutopilot(s.world()));
+    // Ground prey, the flower in the village and the chickens; ten minutes of game
+    // time per level at most.
+    constexpr int kLastLevel = 5;
+    for (float t = 0; t < 600 * kLastLevel && !LevelLine(kLastLevel); t += 1) s.Simulate(1);
+
+    for (int level = 1; level <= kLastLevel; ++level) {
+        const std::optional<std::string> line = LevelLine(level);
+        ASSERT_TRUE(line) << "level " << level << " was not finished";
+        EXPECT_TRUE(line->starts_with("won, ")) << "level " << level << ": " << *line;
+        EXPECT_GT(GameSeconds(*line), 0) << *line;
+        EXPECT_LT(GameSeconds(*line), 600) << *line;
+    }
+    EXPECT_GE(engine::Prefs::GetInt("LevelDone", 0), kLastLevel);
+    EXPECT_EQ(engine::Prefs::GetInt("tutor", 0), 1) << "the pilot read through the tutorial";
+    for (const engine::LogLine& line : engine::Log::Lines())
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST(AutopilotScenario, APersonTouchingAControlTakesOver) {
+    GameSession s("menu", FreshDataDir());
+    ASSERT_TRUE(engine::StartAutopilot(s.world()));
+    s.Simulate(3);
+    ASSERT_EQ(s.scene(), "game") << "the pilot started level 1";
+    auto* pilot = s.world().FindObjectOfType<game::Autopilot>();
+    ASSERT_NE(pilot, nullptr);
+    ASSERT_TRUE(pilot->enabled());
+    engine::Input::InjectKey(engine::KeyCode::W, true);
+    s.Frames(2);
+    engine::Input::InjectKey(engine::KeyCode::W, false);
+    s.Frames(1);
+    EXPECT_FALSE(pilot->enabled());
+    EXPECT_EQ(engine::Input::GetAxis("Vertical"), 0) << "the pilot let go of the stick";
+}
+
+}  // namespace
+}  // namespace quentest
