@@ -23,6 +23,17 @@ Mesh::Mesh(const MeshData& data)
       translucent_(std::any_of(data.vertices.begin(), data.vertices.end(),
                                [](const Vertex& v) { return v.colour.a < 1.0f; })),
       id_(NextMeshId()) {
+    if (!data.vertices.empty()) {
+        glm::vec3 low = data.vertices.front().position;
+        glm::vec3 high = low;
+        for (const Vertex& v : data.vertices) {
+            low = glm::min(low, v.position);
+            high = glm::max(high, v.position);
+        }
+        boundsCentre_ = (low + high) * 0.5f;
+        for (const Vertex& v : data.vertices)
+            boundsRadius_ = std::max(boundsRadius_, glm::distance(v.position, boundsCentre_));
+    }
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -67,7 +78,9 @@ Mesh::Mesh(Mesh&& other) noexcept
       indexBuffer_(std::exchange(other.indexBuffer_, 0)),
       indexCount_(std::exchange(other.indexCount_, 0)),
       translucent_(std::exchange(other.translucent_, false)),
-      id_(std::exchange(other.id_, 0)) {}
+      id_(std::exchange(other.id_, 0)),
+      boundsCentre_(other.boundsCentre_),
+      boundsRadius_(other.boundsRadius_) {}
 
 Mesh& Mesh::operator=(Mesh&& other) noexcept {
     if (this != &other) {
@@ -78,6 +91,8 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept {
         indexCount_ = std::exchange(other.indexCount_, 0);
         translucent_ = std::exchange(other.translucent_, false);
         id_ = std::exchange(other.id_, 0);
+        boundsCentre_ = other.boundsCentre_;
+        boundsRadius_ = other.boundsRadius_;
     }
     return *this;
 }

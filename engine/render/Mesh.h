@@ -66,6 +66,9 @@ public:
     bool IsTranslucent() const { return translucent_; }
     /// Unique per upload and stable for the mesh's life; orders draws so that equal meshes batch.
     std::uint32_t Id() const { return id_; }
+    /// A sphere round every vertex, in the mesh's own space: how far a copy reaches from where it is.
+    const glm::vec3& BoundsCentre() const { return boundsCentre_; }
+    float BoundsRadius() const { return boundsRadius_; }
 
 private:
     void Release();
@@ -76,6 +79,8 @@ private:
     GLsizei indexCount_ = 0;
     bool translucent_ = false;
     std::uint32_t id_ = 0;
+    glm::vec3 boundsCentre_{0.0f};
+    float boundsRadius_ = 0.0f;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// Frame rendering: sky pass, opaque instanced batches grouped by mesh, then translucent batches.
+// Frame rendering: opaque instanced batches grouped by mesh, the sky pass, then translucent instances
+// from back to front.
 #include "engine/render/Renderer3D.h"
 
 #include "engine/render/RenderLog.h"
@@ -8,6 +9,19 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+/// How far from the eye the far side of a copy's bounding sphere is. The far side, not the centre: a
+/// wide surface such as a lake then sorts behind what lies on or over it wherever the eye is, where
+/// its centre may be nearer than a ring on its far shore. For small copies the two agree.
+float FarSide(const Mesh& mesh, const glm::mat4& model, const glm::vec3& eye) {
+    const glm::vec3 centre(model * glm::vec4(mesh.BoundsCentre(), 1.0f));
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    return glm::distance(centre, eye) + mesh.BoundsRadius() * scale;
+}
+
+}  // namespace
 
 RenderResult<std::unique_ptr<Renderer3D>> Renderer3D::Create() {
     using Result = RenderResult<std::unique_ptr<Renderer3D>>;
@@ -39,7 +53,7 @@ void Renderer3D::Render(const Camera& camera, const SceneEnvironment& environmen
     const glm::mat4 view = camera.View();
     const glm::mat4 projection = camera.Projection(aspect);
 
-    PrepareBatches(list);
+    PrepareBatches(list, camera.position);
     if (!stagedBatches_.empty() && !MeshShaderReady()) stagedBatches_.clear();
     if (!stagedBatches_.empty()) {
         UploadInstances();
@@ -146,10 +160,19 @@ void Renderer3D::DrawSky(const glm::mat4& viewRotationProjection, const SkyGradi
     stats_.triangles += 1;
 }
 
-void Renderer3D::PrepareBatches(const DrawList& list) {
+void Renderer3D::PrepareBatches(const DrawList& list, const glm::vec3& eye) {
     const std::span<const DrawBatch> batches = list.Batches();
-    order_.resize(batches.size());
-    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    order_.clear();
+    translucent_.clear();
+    for (std::uint32_t b = 0; b < batches.size(); ++b) {
+        const DrawBatch& batch = batches[b];
+        if (!batch.translucent) {
+            order_.push_back(b);
+            continue;
+        }
+        for (std::uint32_t i = batch.firstInstance; i < batch.firstInstance + batch.instanceCount; ++i)
+            translucent_.push_back({FarSide(*batch.mesh, list.Instances()[i].model, eye), b, i});
+    }
     // Each opaque mesh is drawn where it first came in the list, all its copies in one call, so a list
     // filled near to far is drawn near to far (far pixels hidden by near ones are never shaded).
     for (const DrawBatch& batch : batches) {
@@ -157,13 +180,17 @@ void Renderer3D::PrepareBatches(const DrawList& list) {
     }
     for (std::uint32_t i = static_cast<std::uint32_t>(batches.size()); i-- > 0;)
         firstUse_[batches[i].mesh->Id()] = i;
-    // Opaque first; translucent keep their order.
     std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const DrawBatch& x = batches[a];
-        const DrawBatch& y = batches[b];
-        if (x.translucent != y.translucent) return !x.translucent;
-        if (!x.translucent && x.mesh != y.mesh) return firstUse_[x.mesh->Id()] < firstUse_[y.mesh->Id()];
+        const Mesh* x = batches[a].mesh;
+        const Mesh* y = batches[b].mesh;
+        if (x != y) return firstUse_[x->Id()] < firstUse_[y->Id()];
         return a < b;
+    });
+    // Blending is right only over what lies behind, so the farthest translucent copy goes first; at
+    // one distance the list's order holds (a plain sort with that as the tie: a stable sort allocates).
+    std::sort(translucent_.begin(), translucent_.end(), [](const Distant& a, const Distant& b) {
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.instance < b.instance;
     });
 
     const std::span<const InstanceData> instances = list.Instances();
@@ -171,15 +198,21 @@ void Renderer3D::PrepareBatches(const DrawList& list) {
     stagedBatches_.clear();
     for (const std::uint32_t index : order_) {
         const DrawBatch& batch = batches[index];
-        const auto first = static_cast<std::uint32_t>(staged_.size());
-        staged_.insert(staged_.end(), instances.begin() + batch.firstInstance,
-                       instances.begin() + batch.firstInstance + batch.instanceCount);
-        if (!stagedBatches_.empty() && stagedBatches_.back().mesh == batch.mesh &&
-            stagedBatches_.back().translucent == batch.translucent) {
-            stagedBatches_.back().instanceCount += batch.instanceCount;
-        } else {
-            stagedBatches_.push_back({batch.mesh, first, batch.instanceCount, batch.translucent});
-        }
+        Stage(*batch.mesh, instances.subspan(batch.firstInstance, batch.instanceCount), false);
+    }
+    for (const Distant& copy : translucent_)
+        Stage(*batches[copy.batch].mesh, instances.subspan(copy.instance, 1), true);
+}
+
+void Renderer3D::Stage(const Mesh& mesh, std::span<const InstanceData> instances, bool translucent) {
+    const auto first = static_cast<std::uint32_t>(staged_.size());
+    const auto count = static_cast<std::uint32_t>(instances.size());
+    staged_.insert(staged_.end(), instances.begin(), instances.end());
+    if (!stagedBatches_.empty() && stagedBatches_.back().mesh == &mesh &&
+        stagedBatches_.back().translucent == translucent) {
+        stagedBatches_.back().instanceCount += count;
+    } else {
+        stagedBatches_.push_back({&mesh, first, count, translucent});
     }
 }
 

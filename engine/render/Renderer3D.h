@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -79,8 +80,9 @@ struct FrameStats {
 
 /// Renders into the framebuffer that is bound when Render is called. Opaque batches are grouped by
 /// mesh so that every mesh is one instanced draw call, in the order each mesh first appears in the
-/// list; then the sky fills what they left; translucent batches follow in submission order with
-/// blending and without depth writes. Needs a current GL 3.3 core context for its whole life.
+/// list; then the sky fills what they left; translucent instances follow from the farthest to the
+/// nearest (equal distances in submission order), blended and without depth writes, neighbours of
+/// one mesh still sharing a call. Needs a current GL 3.3 core context for its whole life.
 class Renderer3D {
 public:
     /// Compiles the sky's shader; fails with the shader log if the driver rejects it. The mesh shader is
@@ -104,7 +106,9 @@ private:
     void UseSceneShader(const Camera& camera, const SceneEnvironment& environment,
                         const glm::mat4& viewProjection);
     void Submit(const DrawBatch& batch);
-    void PrepareBatches(const DrawList& list);
+    void PrepareBatches(const DrawList& list, const glm::vec3& eye);
+    /// Appends instances to the staged list, joining the last run where it has the same mesh.
+    void Stage(const Mesh& mesh, std::span<const InstanceData> instances, bool translucent);
     void UploadInstances();
 
     ShaderProgram sceneShader_;
@@ -120,6 +124,13 @@ private:
     /// The list's instances regrouped in drawing order, and the runs over them.
     std::vector<InstanceData> staged_;
     std::vector<DrawBatch> stagedBatches_;
+    /// A translucent instance, where it lies in the list and how far from the eye its far side is.
+    struct Distant {
+        float distance;
+        std::uint32_t batch;
+        std::uint32_t instance;
+    };
+    std::vector<Distant> translucent_;
     FrameStats stats_;
 };
 

@@ -260,6 +260,92 @@ TEST_F(Renderer3DTest, TranslucentFacesBlendOverOpaqueOnesWhateverTheOrder) {
     EXPECT_TRUE(Near(centre, ToBytes(glm::vec4(blended, 1.0f)), 4)) << Describe(centre);
 }
 
+TEST_F(Renderer3DTest, TranslucentCopiesBlendFromBackToFrontWhateverOrderTheyCameIn) {
+    // A gold bar (a glowing ring's piece) and a blue sheet of water, both see-through, over the sky.
+    // Unlit colours: full ambient, no sun.
+    SceneEnvironment environment = PlainEnvironment();
+    environment.light.ambient = glm::vec3(1.0f);
+    environment.light.intensity = 0.0f;
+    const glm::vec4 gold{1.0f, 0.8f, 0.1f, 0.8f};
+    const glm::vec4 water{0.1f, 0.3f, 0.9f, 0.5f};
+    const Mesh bar = MakeBox(glm::vec4(1.0f));
+    MeshBuilder sheetBuilder;
+    sheetBuilder.AddPlane(glm::mat4(1.0f), glm::vec2(1.0f), glm::vec4(1.0f));
+    const Mesh sheet(sheetBuilder.Data());
+    const glm::mat4 upright = glm::rotate(glm::mat4(1.0f), glm::radians(-90.0f), glm::vec3(1, 0, 0));
+
+    struct Case {
+        const char* name;
+        glm::vec3 eye;
+        glm::vec3 target;
+        glm::mat4 sheet;
+        glm::mat4 bar;
+        bool barInFront;
+    };
+    // The lake: a wide sheet seen from above, the bar lying on it beyond its centre, so that the
+    // sheet's centre is nearer the eye than the bar.
+    const glm::vec3 onLake{0.0f, 0.3f, 20.0f};
+    const Case cases[] = {
+        {"a bar on a wide lake, beyond its centre",
+         {0.0f, 5.0f, 0.0f},
+         onLake,
+         At({0.0f, 0.0f, 10.0f}) * glm::scale(glm::mat4(1.0f), glm::vec3(200.0f, 1.0f, 200.0f)),
+         At(onLake) * glm::scale(glm::mat4(1.0f), glm::vec3(2.0f, 0.1f, 1.0f)),
+         true},
+        {"a bar behind a small pane",
+         {0.0f, 0.0f, 0.0f},
+         {0.0f, 0.0f, 1.0f},
+         At({0.0f, 0.0f, 4.0f}) * upright * glm::scale(glm::mat4(1.0f), glm::vec3(3.0f)),
+         At({0.0f, 0.0f, 8.0f}),
+         false},
+        {"a bar before a pane",
+         {0.0f, 0.0f, 0.0f},
+         {0.0f, 0.0f, 1.0f},
+         At({0.0f, 0.0f, 9.0f}) * upright * glm::scale(glm::mat4(1.0f), glm::vec3(8.0f)),
+         At({0.0f, 0.0f, 4.0f}),
+         true},
+    };
+    const glm::vec3 sky(kSky);
+    for (const Case& c : cases) {
+        const glm::vec3 view = glm::normalize(c.target - c.eye);
+        Camera camera;
+        camera.position = c.eye;
+        camera.rotation = Euler(glm::degrees(std::asin(-view.y)), glm::degrees(std::atan2(view.x, view.z)));
+        const glm::vec3 expected =
+            c.barInFront ? glm::mix(glm::mix(sky, glm::vec3(water), water.a), glm::vec3(gold), gold.a)
+                         : glm::mix(glm::mix(sky, glm::vec3(gold), gold.a), glm::vec3(water), water.a);
+        for (const bool barFirst : {true, false}) {
+            DrawList list;
+            if (barFirst) list.Add(bar, c.bar, gold);
+            list.Add(sheet, c.sheet, water);
+            if (!barFirst) list.Add(bar, c.bar, gold);
+            const glm::u8vec4 centre = Draw(camera, environment, list).At(kViewWidth / 2, kViewHeight / 2);
+            EXPECT_TRUE(Near(centre, ToBytes(glm::vec4(expected, 1.0f)), 4))
+                << c.name << (barFirst ? ", bar added first: " : ", sheet added first: ") << Describe(centre);
+        }
+    }
+}
+
+TEST_F(Renderer3DTest, TranslucentCopiesAtOneDistanceKeepTheirOrderAndMeshesStillBatch) {
+    SceneEnvironment environment = PlainEnvironment();
+    environment.light.ambient = glm::vec3(1.0f);
+    environment.light.intensity = 0.0f;
+    const Mesh box = MakeBox(glm::vec4(1.0f));
+    const glm::vec4 red{1.0f, 0.0f, 0.0f, 0.5f};
+    const glm::vec4 green{0.0f, 1.0f, 0.0f, 0.5f};
+    DrawList list;
+    list.Add(box, At({0.0f, 0.0f, 6.0f}), red);
+    list.Add(box, At({0.0f, 0.0f, 6.0f}), green);
+    // A row of far copies of the same mesh, one after another once sorted.
+    for (int i = 0; i < 4; ++i) list.Add(box, At({-6.0f + 4.0f * i, 0.0f, 30.0f}), red);
+    const glm::u8vec4 centre = Draw(Camera{}, environment, list).At(kViewWidth / 2, kViewHeight / 2);
+
+    const glm::vec3 expected =
+        glm::mix(glm::mix(glm::vec3(kSky), glm::vec3(red), 0.5f), glm::vec3(green), 0.5f);
+    EXPECT_TRUE(Near(centre, ToBytes(glm::vec4(expected, 1.0f)), 6)) << Describe(centre);
+    EXPECT_EQ(renderer->Stats().drawCalls, 2) << "the sky and one call for all six copies";
+}
+
 TEST_F(Renderer3DTest, NormalsStayPerpendicularUnderNonUniformScale) {
     // A sheet facing the camera, turned 45 degrees about y, then stretched 4x along x: its true normal
     // leans only 14 degrees from the view, while a normal carried by the model matrix would lean 76.
