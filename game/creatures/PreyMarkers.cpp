@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/creatures/AnimalKind.h"
+#include "game/creatures/Bird.h"
 #include "game/creatures/BotController.h"
 #include "game/owl/PlayerController.h"
 
@@ -21,27 +22,39 @@ void PreyMarkers::LateUpdate() {
                              : nullptr;
     if (counter && camera) {
         const engine::Vector3 eye = camera->transform().position();
-        const bool zoned = zone && zone->enabled() && zone->object().activeInHierarchy();
         for (const BotController* bot : engine::World::Current().FindObjectsOfType<BotController>()) {
-            if (marked >= maxMarkers) break;
             const AnimalKind* kind = bot->Kind();
-            if (bot->isded || !kind || kind->killCounter != counter) continue;
-            const engine::Vector3 at = bot->transform().position();
-            if (zoned && glm::length(at - zone->transform().position()) > zone->radius()) continue;
-            const float distance = glm::length(at - eye);
-            if (distance <= nearDistance || distance > farDistance) continue;
-            engine::Object* marker = Marker(static_cast<size_t>(marked));
-            if (!marker) break;
-            const float scale = distance * scalePerDistance;
-            marker->transform().SetPosition(at + engine::Vector3(0, height * scale, 0));
-            marker->transform().SetLocalScale(engine::Vector3(scale));
-            marker->SetActive(true);
-            ++marked;
+            if (!bot->isded && kind && kind->killCounter == counter &&
+                !Mark(bot->transform().position(), eye))
+                break;
+        }
+        // Eagles are prey too on the eagle levels; from afar they are specks against the sky or the slopes.
+        for (const Bird* bird : engine::World::Current().FindObjectsOfType<Bird>()) {
+            if (!bird->isDead && PlayerController::KillCounterOf(bird->npcType) == counter &&
+                !Mark(bird->transform().position(), eye)) {
+                break;
+            }
         }
     }
     for (size_t i = static_cast<size_t>(marked); i < markers_.size(); ++i) {
         if (markers_[i]) markers_[i]->SetActive(false);
     }
+}
+
+bool PreyMarkers::Mark(const engine::Vector3& at, const engine::Vector3& eye) {
+    if (marked >= maxMarkers) return false;
+    const bool zoned = zone && zone->enabled() && zone->object().activeInHierarchy();
+    if (zoned && glm::length(at - zone->transform().position()) > zone->radius()) return true;
+    const float distance = glm::length(at - eye);
+    if (distance <= nearDistance || distance > farDistance) return true;
+    engine::Object* marker = Marker(static_cast<size_t>(marked));
+    if (!marker) return false;
+    const float scale = distance * scalePerDistance;
+    marker->transform().SetPosition(at + engine::Vector3(0, height * scale, 0));
+    marker->transform().SetLocalScale(engine::Vector3(scale));
+    marker->SetActive(true);
+    ++marked;
+    return true;
 }
 
 engine::Object* PreyMarkers::Marker(size_t index) {

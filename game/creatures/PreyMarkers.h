@@ -16,8 +16,8 @@ class SphereCollider;
 
 namespace game {
 
-/// On an object of its own. Each frame of a mission level it looks for the living ground animals whose
-/// kill the level counts (those inside the zone when the level has one) and floats a marker over each
+/// On an object of its own. Each frame of a mission level it looks for the living animals and eagles
+/// whose kill the level counts (those inside the zone when the level has one) and floats a marker over each
 /// that is farther from the camera than `nearDistance`: there the animal is too small on screen to be
 /// seen easily. The marker grows with distance, so it keeps about the same size on screen.
 class PreyMarkers : public engine::Behaviour {
@@ -47,6 +47,9 @@ public:
     int32_t marked = 0;
 
 private:
+    /// Marks prey at `at` if it is in the zone and between near and far from `eye`; false once no
+    /// more markers may be shown.
+    bool Mark(const engine::Vector3& at, const engine::Vector3& eye);
     engine::Object* Marker(size_t index);
 
     // Runtime: the markers made so far; those beyond `marked` are hidden.

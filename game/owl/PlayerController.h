@@ -91,6 +91,8 @@ public:
     void WINWIN();
     /// The kill counter that level `level`'s mission counts, or nullptr (survival, quest levels).
     static int32_t PlayerController::*MissionCounterOf(int32_t level);
+    /// The kill counter that a kill of kind `npc` counts toward, or nullptr.
+    static int32_t PlayerController::*KillCounterOf(NPCType npc);
     /// Every frame: wind or ground ambience by altitude.
     void EnvironmentSound();
     /// Tester's button: the owl next to a companion with the allowances to breed.

@@ -108,8 +108,12 @@ void PlayerController::UpdateMissionCheck() {
 }
 
 void PlayerController::IncrementKilledBots(NPCType npc) {
+    if (const auto counter = KillCounterOf(npc)) this->*counter += 1;
+}
+
+int32_t PlayerController::*PlayerController::KillCounterOf(NPCType npc) {
     const auto index = static_cast<size_t>(npc);
-    if (index < kKillCounters.size()) this->*(kKillCounters[index]) += 1;
+    return index < kKillCounters.size() ? kKillCounters[index] : nullptr;
 }
 
 int32_t PlayerController::*PlayerController::MissionCounterOf(int32_t level) {

@@ -21,6 +21,16 @@ std::string Animal(const std::string& name, float z, bool dead = false) {
            (dead ? "true" : "false") + "}]}";
 }
 
+/// An eagle of kind `npcType` ("Eagle" or "EagleGang") at (0, 40, z), calm and never removed; a dead
+/// one starts without health and dies in its first frame.
+std::string Eagle(const std::string& npcType, float z, bool dead = false) {
+    return R"({"name": "Eagle", "tag": "Bot", "transform": {"position": [0, 40, )" + std::to_string(z) +
+           R"(]}, "components": [{"type": "Rigidbody", "isKinematic": true, "useGravity": false},
+             {"type": "Bird", "npcType": ")" +
+           npcType + R"(", "healthMax": 100, "distToDestroy": 1e12, "health": )" + (dead ? "0" : "100") +
+           "}]}";
+}
+
 class PreyMarkersTest : public CreatureFixture {
 protected:
     /// Level `level` with a camera at the origin, the markers and `animals`, two frames on; with a
@@ -57,6 +67,12 @@ TEST_F(PreyMarkersTest, OnlyTheLivingPreyOfTheLevelBetweenNearAndFarIsMarked) {
         {"two mice and a rabbit", 1,
          Animal("BotRat", 60) + "," + Animal("BotRat", -80) + "," + Animal("BotRabbit", 90), 2},
         {"a mouse on the quest level", 3, Animal("BotRat", 60), 0},
+        {"an eagle on the eagle level", 6, Eagle("Eagle", 60), 1},
+        {"a dead eagle", 6, Eagle("Eagle", 60, true), 0},
+        {"an eagle of the flock on the eagle level", 6, Eagle("EagleGang", 60), 0},
+        {"the flock's eagles on the flock level", 12, Eagle("EagleGang", 60) + "," + Eagle("EagleGang", -90),
+         2},
+        {"an eagle on the mouse level", 1, Eagle("Eagle", 60), 0},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Play(c.level, c.animals)) << c.what;
