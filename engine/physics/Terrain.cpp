@@ -2,6 +2,7 @@
 #include "engine/physics/Terrain.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/GridSurface.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -124,22 +125,10 @@ float Terrain::SampleHeight(float worldX, float worldZ) const {
     const float z = std::clamp((worldZ - corner.z) / cellSize, 0.0f, static_cast<float>(cells));
     const int col = std::min(static_cast<int>(x), cells - 1);
     const int row = std::min(static_cast<int>(z), cells - 1);
-    const float u = x - static_cast<float>(col);
-    const float v = z - static_cast<float>(row);
     const auto at = [&](int r, int c) { return heights[static_cast<size_t>(r) * resolution + c]; };
-    const float h00 = at(row, col);
-    const float h01 = at(row, col + 1);
-    const float h10 = at(row + 1, col);
-    const float h11 = at(row + 1, col + 1);
-    float h;
-    if ((row + col) % 2 == 0) {
-        // Split from (row, col + 1) to (row + 1, col), as Bullet splits these cells.
-        h = u + v <= 1 ? h00 + u * (h01 - h00) + v * (h10 - h00)
-                       : h11 + (1 - u) * (h10 - h11) + (1 - v) * (h01 - h11);
-    } else {
-        // Split from (row, col) to (row + 1, col + 1).
-        h = u >= v ? h00 + u * (h01 - h00) + v * (h11 - h01) : h00 + v * (h10 - h00) + u * (h11 - h10);
-    }
+    const float h =
+        GridCellHeight({row, col, at(row, col), at(row, col + 1), at(row + 1, col), at(row + 1, col + 1)},
+                       x - static_cast<float>(col), z - static_cast<float>(row));
     return corner.y + h;
 }
 

@@ -1,6 +1,7 @@
 // Ground height of the world from layered noise and the layout's shaped places.
 #include "tools/worldgen/WorldLayout.h"
 
+#include "engine/core/GridSurface.h"
 #include "engine/core/Random.h"
 
 #include <algorithm>
@@ -92,19 +93,41 @@ float GroundHeight(const WorldLayout& layout, float x, float z) {
     return h;
 }
 
+namespace {
+
+/// GroundHeight at grid sample (row, col), exactly the value GenerateHeights stores there.
+float SampleAt(const WorldLayout& layout, int row, int col) {
+    const float cell = layout.cellSize();
+    return GroundHeight(layout, -layout.half() + col * cell, -layout.half() + row * cell);
+}
+
+}  // namespace
+
 std::vector<float> GenerateHeights(const WorldLayout& layout) {
     std::vector<float> heights(static_cast<size_t>(layout.resolution) *
                                static_cast<size_t>(layout.resolution));
-    const float cell = layout.cellSize();
     for (int row = 0; row < layout.resolution; ++row) {
         for (int col = 0; col < layout.resolution; ++col) {
-            const float x = -layout.half() + col * cell;
-            const float z = -layout.half() + row * cell;
             heights[static_cast<size_t>(row) * static_cast<size_t>(layout.resolution) +
-                    static_cast<size_t>(col)] = GroundHeight(layout, x, z);
+                    static_cast<size_t>(col)] = SampleAt(layout, row, col);
         }
     }
     return heights;
+}
+
+float SurfaceHeight(const WorldLayout& layout, float x, float z) {
+    const int cells = layout.resolution - 1;
+    const float fx = std::clamp((x + layout.half()) / layout.cellSize(), 0.0f, static_cast<float>(cells));
+    const float fz = std::clamp((z + layout.half()) / layout.cellSize(), 0.0f, static_cast<float>(cells));
+    const int col = std::min(static_cast<int>(fx), cells - 1);
+    const int row = std::min(static_cast<int>(fz), cells - 1);
+    const engine::GridCell cell{row,
+                                col,
+                                SampleAt(layout, row, col),
+                                SampleAt(layout, row, col + 1),
+                                SampleAt(layout, row + 1, col),
+                                SampleAt(layout, row + 1, col + 1)};
+    return engine::GridCellHeight(cell, fx - static_cast<float>(col), fz - static_cast<float>(row));
 }
 
 }  // namespace worldgen

@@ -44,4 +44,9 @@ float DistanceToRiver(const WorldLayout& layout, engine::Vector2 p);
 /// Row-major heights (rows along z from −half, columns along x from −half).
 std::vector<float> GenerateHeights(const WorldLayout& layout);
 
+/// Height of the ground as the game draws it and collides with it: GroundHeight at the samples of
+/// GenerateHeights, flat across each of the two triangles a grid cell is split into. On a slope it can
+/// differ from GroundHeight between the samples by a metre or two.
+float SurfaceHeight(const WorldLayout& layout, float x, float z);
+
 }  // namespace worldgen

@@ -22,6 +22,10 @@ Vector3 OnGround(const WorldLayout& layout, Vector2 p, float lift) {
     return {p.x, worldgen::GroundHeight(layout, p.x, p.y) + lift, p.y};
 }
 
+Vector3 OnDrawnGround(const WorldLayout& layout, Vector2 p) {
+    return {p.x, worldgen::SurfaceHeight(layout, p.x, p.y), p.y};
+}
+
 Json Object(const std::string& name) {
     Json o;
     o["name"] = name;

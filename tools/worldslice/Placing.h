@@ -19,8 +19,12 @@ double Round(float v);
 /// A position as a JSON array, rounded to centimetres.
 Json Vec(engine::Vector3 v);
 
-/// The point on the ground under x, z (`p`), raised by `lift` metres.
+/// The point on the ground under x, z (`p`), raised by `lift` metres. Creatures, zones and triggers are
+/// placed by it (what they do in the game was tuned on these heights).
 engine::Vector3 OnGround(const worldgen::WorldLayout& layout, engine::Vector2 p, float lift = 0);
+
+/// The point under x, z (`p`) on the ground as the game draws it: where a prop stands on it.
+engine::Vector3 OnDrawnGround(const worldgen::WorldLayout& layout, engine::Vector2 p);
 
 /// A scene object entry with only its name.
 Json Object(const std::string& name);

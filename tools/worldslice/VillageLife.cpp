@@ -43,8 +43,8 @@ float FlatRadius(const WorldLayout& layout, const Village& village) {
 
 Json House(const WorldLayout& layout, const Village& village, int number, float degrees) {
     const Vector2 p = TowardStart(layout, village, FlatRadius(layout, village) * 0.55f, degrees);
-    Json o = Placed(Object("House" + std::to_string(number)), OnGround(layout, p) - Marker(layout, village),
-                    Heading(village.centre - p));
+    Json o = Placed(Object("House" + std::to_string(number)),
+                    OnDrawnGround(layout, p) - Marker(layout, village), Heading(village.centre - p));
     o["tag"] = "Prop";
     o["layer"] = "Props";
     o["components"] = Json::array(
@@ -99,7 +99,7 @@ Json Cache(const WorldLayout& layout, const std::string& name, Vector2 centre, i
 }  // namespace
 
 Json WheatField(const WorldLayout& layout, int number, Vector2 p, Vector2 towards, Vector3 origin) {
-    Json o = Placed(Object("FOODWheatField" + std::to_string(number)), OnGround(layout, p) - origin,
+    Json o = Placed(Object("FOODWheatField" + std::to_string(number)), OnDrawnGround(layout, p) - origin,
                     Heading(towards - p));
     o["tag"] = "food";
     o["layer"] = "Props";
@@ -110,7 +110,7 @@ Json WheatField(const WorldLayout& layout, int number, Vector2 p, Vector2 toward
 }
 
 Json WaterBarrel(const WorldLayout& layout, int number, Vector2 p, Vector3 origin) {
-    Json o = Placed(Object("FOODWaterBarrel" + std::to_string(number)), OnGround(layout, p) - origin);
+    Json o = Placed(Object("FOODWaterBarrel" + std::to_string(number)), OnDrawnGround(layout, p) - origin);
     o["tag"] = "water";
     o["layer"] = "Props";
     o["components"] = Json::array({Box({1.2f, 1.4f, 1.2f}, {0, 0.7f, 0}, true),

@@ -73,7 +73,10 @@ TEST(WorldSliceTest, EachVillagesFarmStandsOnTheGroundAtItsEdgeAndItsHousesRound
             if (NameHas(o, "House") || NameHas(o, "Villager")) {
                 (NameHas(o, "House") ? houses : villagers) += 1;
                 EXPECT_LT(fromCentre, village.radius * 0.7f) << village.name << " " << o["name"];
-                EXPECT_NEAR(at.y, worldgen::GroundHeight(kLayout, at.x, at.z), 0.03) << o["name"];
+                // Houses are props, standing on the ground as drawn; villagers walk on the smooth one.
+                const float ground = NameHas(o, "House") ? worldgen::SurfaceHeight(kLayout, at.x, at.z)
+                                                         : worldgen::GroundHeight(kLayout, at.x, at.z);
+                EXPECT_NEAR(at.y, ground, 0.03) << o["name"];
                 return;
             }
             if (!NameHas(o, "FOODWheatField") && !NameHas(o, "FOODWaterBarrel")) return;
@@ -81,7 +84,7 @@ TEST(WorldSliceTest, EachVillagesFarmStandsOnTheGroundAtItsEdgeAndItsHousesRound
             (isWheat ? wheat : barrels) += 1;
             EXPECT_EQ(o["tag"], isWheat ? "food" : "water");
             // Marker and child are each rounded to centimetres.
-            EXPECT_NEAR(at.y, worldgen::GroundHeight(kLayout, at.x, at.z), 0.03) << o["name"];
+            EXPECT_NEAR(at.y, worldgen::SurfaceHeight(kLayout, at.x, at.z), 0.03) << o["name"];
             const float centre = worldgen::GroundHeight(kLayout, village.centre.x, village.centre.y);
             EXPECT_NEAR(at.y, centre, 1.1f)
                 << village.name << " " << o["name"] << " stands on the village's flat";
