@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Pointer.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClickButton.h"
 #include "engine/ui/ComponentCast.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace engine {
 namespace {
@@ -101,6 +103,15 @@ TextStyle StyleOf(const UiText& text, float pixelScale) {
     return style;
 }
 
+/// The largest whole pixel size, down to half of `style`'s, at which `text` fits `rect`'s height.
+float FittedPixelSize(Font& font, const std::string& text, const UiRect& rect, TextStyle style) {
+    const float smallest = std::floor(style.pixelSize * 0.5f);
+    while (style.pixelSize > smallest && MeasureText(font, text, style, rect.size.x).y > rect.size.y) {
+        style.pixelSize = std::floor(style.pixelSize - 1.0f);
+    }
+    return style.pixelSize;
+}
+
 }  // namespace
 
 void CanvasPainter::Paint(const UiSystem& system, UiRenderer& ui, int screenHeight) {
@@ -181,7 +192,8 @@ void CanvasPainter::PaintText(const UiDrawItem& item, const glm::vec4& colour, U
     const UiText& text = *item.text;
     if (!font_ || text.text.empty()) return;
     const ScreenRect placed = PlaceOnScreen(item.layout, screenHeight);
-    const TextStyle style = StyleOf(text, item.layout.pixelScale().y);
+    TextStyle style = StyleOf(text, item.layout.pixelScale().y);
+    if (text.bestFit) style.pixelSize = FittedPixelSize(*font_, text.text, placed.rect, style);
     if (style.pixelSize < 3.0f) return;
     // Light text gets a dark outline, so that it reads on bright bars and sky as well as on dark
     // panels; dark text sits on light panels and needs none.

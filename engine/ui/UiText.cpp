@@ -5,7 +5,7 @@ namespace engine {
 
 void UiText::Reflect(TypeBuilder<UiText>& t) {
     t.Field("text", &UiText::text).Field("fontSize", &UiText::fontSize);
-    t.Field("alignment", &UiText::alignment);
+    t.Field("alignment", &UiText::alignment).Field("bestFit", &UiText::bestFit);
 }
 
 QUEN_REGISTER(UiText, Graphic);

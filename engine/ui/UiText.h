@@ -29,6 +29,9 @@ public:
     /// Canvas units (the renderer multiplies by the canvas scale); default 14.
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    /// Shrinks the font, down to half its size, while the wrapped lines are taller than the rect: a
+    /// text that changes at run time (a mission's title) then stays inside its box.
+    bool bestFit = false;
 };
 
 }  // namespace engine

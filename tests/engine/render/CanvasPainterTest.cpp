@@ -1,14 +1,17 @@
-// CanvasPainter with a picture made at run time: drawn upright, in its image's rectangle.
+// CanvasPainter: a picture made at run time drawn upright in its image's rectangle, and a long text
+// that shrinks to stay in its box.
 #include "GlTestContext.h"
 
 #include "engine/core/World.h"
 #include "engine/render/CanvasPainter.h"
+#include "engine/render/Font.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/ui/RuntimeSprite.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
 
 #include <glm/gtx/component_wise.hpp>
 #include <gtest/gtest.h>
@@ -31,9 +34,10 @@ protected:
     }
 
     /// Draws the world's canvases once and reads the frame back.
-    Image Paint(World& world) {
+    Image Paint(World& world, Font* font = nullptr) {
+        ClearFrame();
         ui->Begin(kViewWidth, kViewHeight);
-        CanvasPainter painter(sprites, nullptr);
+        CanvasPainter painter(sprites, font);
         painter.Paint(*world.FindSystem<UiSystem>(), *ui, kViewHeight);
         ui->End();
         return Capture();
@@ -83,6 +87,45 @@ TEST_F(CanvasPainterTest, ARunTimePictureFillsItsImageUpright) {
     image->runtimeSprite.reset();
     const Image named = Paint(world);
     EXPECT_FALSE(Near(named.At(40, 55), glm::u8vec4(255, 0, 0, 255)));
+}
+
+/// Rows of the frame, counted from the top, with any lit pixel.
+std::vector<int> LitRows(const Image& frame) {
+    std::vector<int> rows;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            if (glm::compMax(glm::ivec3(frame.At(x, y))) > 60) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+TEST_F(CanvasPainterTest, ABestFitTextShrinksUntilItsLinesFitTheBox) {
+    const std::unique_ptr<Font> font = Font::LoadDefault();
+    ASSERT_TRUE(font) << "DejaVu Sans is needed for this test (fonts-dejavu-core)";
+    // A box 24 pixels high, from 40 to 64 counted from the top; the text wraps to three lines at 20.
+    World world;
+    ASSERT_TRUE(world.LoadSceneFromJson("test", "test.json", Json::parse(R"({"objects": [{"name": "Canvas",
+        "components": [{"type": "Canvas", "referenceResolution": [0, 0]}], "children": [
+        {"name": "Title", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+             "anchoredPosition": [8, -40], "sizeDelta": [110, 24]},
+            {"type": "UiText", "text": "Find a magic flower in the village", "fontSize": 20,
+             "alignment": "MiddleCenter"}]}]}]})")));
+    auto* title = world.FindPath("Canvas/Title")->GetComponent<UiText>();
+
+    const std::vector<int> overflowing = LitRows(Paint(world, font.get()));
+    ASSERT_FALSE(overflowing.empty());
+    EXPECT_TRUE(overflowing.front() < 38 || overflowing.back() > 66) << "the plain text must spill";
+
+    title->bestFit = true;
+    const std::vector<int> fitted = LitRows(Paint(world, font.get()));
+    ASSERT_FALSE(fitted.empty());
+    EXPECT_GE(fitted.front(), 38);
+    EXPECT_LE(fitted.back(), 66);
 }
 
 }  // namespace
