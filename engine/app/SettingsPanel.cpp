@@ -19,7 +19,7 @@
 namespace engine {
 namespace {
 
-constexpr Color kWindow{0.10f, 0.13f, 0.10f, 0.97f};
+constexpr Color kWindow{0.10f, 0.13f, 0.10f, 1.0f};
 constexpr Color kControl{0.27f, 0.36f, 0.20f, 1.0f};
 constexpr Color kTrack{0.05f, 0.06f, 0.05f, 1.0f};
 constexpr Color kFill{0.55f, 0.78f, 0.32f, 1.0f};

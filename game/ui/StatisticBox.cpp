@@ -44,12 +44,24 @@ void StatisticBox::Show() {
 }
 
 void StatisticBox::AddToHerd() {
+    ShowNewCompanion();
+    for (const auto& mirror : mirrors)
+        if (mirror) mirror->ShowNewCompanion();
+}
+
+void StatisticBox::AddToBreed() {
+    ShowNewBaby();
+    for (const auto& mirror : mirrors)
+        if (mirror) mirror->ShowNewBaby();
+}
+
+void StatisticBox::ShowNewCompanion() {
     Hide(message_herd);
     if (herd_parent) herd_parent->sizeDelta.x += herd_width_base;
     ShowIcon(herd, Count(&GameManager::PlayerData::MyAlly));
 }
 
-void StatisticBox::AddToBreed() {
+void StatisticBox::ShowNewBaby() {
     Hide(message_breed);
     ShowIcon(breed, Count(&GameManager::PlayerData::MyChildren));
 }
@@ -63,6 +75,7 @@ void StatisticBox::Reflect(engine::TypeBuilder<StatisticBox>& t) {
     t.Field("herd_parent", &StatisticBox::herd_parent)
         .Field("herd_width_base", &StatisticBox::herd_width_base);
     t.Field("message_herd", &StatisticBox::message_herd).Field("message_breed", &StatisticBox::message_breed);
+    t.Field("mirrors", &StatisticBox::mirrors);
     t.Method("Show", &StatisticBox::Show).Method("AddToHerd", &StatisticBox::AddToHerd);
     t.Method("AddToBreed", &StatisticBox::AddToBreed);
 }

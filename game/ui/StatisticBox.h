@@ -16,7 +16,8 @@ namespace game {
 
 /// The recruiting trigger calls AddToHerd and AddToBreed right after it has counted a new companion
 /// (playerInfo.MyAlly) or baby (playerInfo.MyChildren). Icons are only ever added during a level;
-/// the texts are refreshed by Show.
+/// the texts are refreshed by Show. The same component also fills the game menu's panes, a second
+/// placement with its own texts and icons that this panel keeps in step through `mirrors`.
 class StatisticBox : public engine::Behaviour {
 public:
     void Start() override { Show(); }
@@ -46,6 +47,13 @@ public:
     /// Shown while there is no companion, and no baby.
     engine::Handle<engine::UiText> message_herd;
     engine::Handle<engine::UiText> message_breed;
+    /// Other placements that show the same flock. Each AddToHerd and AddToBreed is passed on to
+    /// them, so the recruiting trigger needs to know only this panel. Not passed on any further.
+    std::vector<engine::Handle<StatisticBox>> mirrors;
+
+private:
+    void ShowNewCompanion();
+    void ShowNewBaby();
 };
 
 }  // namespace game

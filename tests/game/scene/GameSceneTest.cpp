@@ -1,12 +1,14 @@
 // The real game scene: its wiring and layout, and the first layer's whole-scene scenarios.
 #include "tests/game/GameFixture.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Project.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "game/core/FadeRed.h"
@@ -182,6 +184,15 @@ TEST_F(GameSceneTest, WinningLevelOnePaysAdvancesAndReplaysTheWonLevelOnce) {
     EXPECT_EQ(gm().playerInfo.LevelCurrent, 1);
     EXPECT_FALSE(gm().loading) << "a fresh game manager";
     EXPECT_EQ(gm().gameState, GameState::Play);
+}
+
+TEST_F(GameSceneTest, ALostLevelStillDrawsTheOwlOnceItsClipPlayerIsGone) {
+    ASSERT_TRUE(EnterAsReturningPlayer(1));
+    owl().healthCurrent = 0;
+    Frames(2);
+    ASSERT_EQ(gm().gameState, GameState::Lose);
+    EXPECT_EQ(Find("Player/MeshPlayer")->GetComponent<engine::Animation>(), nullptr);
+    EXPECT_EQ(Get<engine::MeshRenderer>("Player/MeshPlayer")->ModelName(), "Owl");
 }
 
 TEST_F(GameSceneTest, TheLastLevelStaysFifteenAfterAWinAndTheNextButton) {

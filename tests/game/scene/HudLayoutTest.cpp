@@ -1,5 +1,5 @@
 // The HUD of the real game scene laid out on 4:3, 16:9 and 21:9 screens: every widget a player sees
-// during play lies on the screen and no two of them overlap.
+// during play, and the autopilot's banner over them, lies on the screen and no two of them overlap.
 #include "tests/game/GameFixture.h"
 #include "tests/game/scene/ScreenBox.h"
 
@@ -39,6 +39,7 @@ constexpr const char* kWidgets[] = {
     "CombatButtons/BackAttackButton",
     "CombatButtons/HealButton",
     "CombatButtons/FoodButton",
+    "Autopilot/Banner",
 };
 
 class HudLayoutTest : public GameFixture {};
@@ -48,6 +49,8 @@ TEST_F(HudLayoutTest, NoTwoWidgetsOverlapAndAllAreOnScreenAtEveryAspect) {
     engine::Prefs::SetInt("tutor", 1);
     engine::Prefs::SetInt("LevelCurrent", 1);
     ASSERT_TRUE(world->LoadSceneNow("game")) << engine::Log::Lines().back().text;
+    ASSERT_NE(world->InstantiateTemplate("Autopilot", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0)),
+              nullptr);
     Frames(1);
     for (const Aspect aspect : kAspects) {
         engine::Screen::SetSize(aspect.width, aspect.height);

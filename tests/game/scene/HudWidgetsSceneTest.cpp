@@ -1,5 +1,6 @@
 // The upgrade window and the HUD widgets in the real game scene: where a player opens them, buying
-// through the buttons, the radar over the live world and the window bar at 16:9 and 4:3.
+// through the buttons, the owl menu's panes, the radar over the live world and the window bar at 16:9
+// and 4:3.
 #include "tests/game/GameFixture.h"
 
 #include "engine/core/Log.h"
@@ -7,11 +8,13 @@
 #include "engine/core/Project.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
 #include "game/creatures/BotController.h"
 #include "game/owl/PlayerController.h"
 #include "game/ui/Radar.h"
+#include "game/ui/StatisticBox.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,42 @@ TEST_F(HudWidgetsSceneTest, TheOwlMenusUpgradesButtonOpensTheWindowToo) {
     ASSERT_TRUE(Press("HUD/GameScreen/GameMenu/WhaleMenu"));
     ASSERT_TRUE(Press("HUD/GameScreen/GameMenu/Window/UpgradesButton"));
     EXPECT_TRUE(Shown("Windows/UpgradeWindow"));
+}
+
+TEST_F(HudWidgetsSceneTest, TheOwlMenuShowsTheParametersTheMissionAndTheFlockAddedWhileItIsOpen) {
+    Prefs::SetInt("LevelCurrent", 2);
+    Enter();
+    const std::string window = "HUD/GameScreen/GameMenu/Window/";
+    const auto text = [&](const std::string& path) { return Get<engine::UiText>(window + path)->text; };
+    game::PlayerController& owl = *game::PlayerController::Instance;
+    gm().playerInfo.PLEVEL = 6;
+    owl.healthCurrent = 72;
+    owl.waterCurrent = 0;
+    ASSERT_TRUE(Press("HUD/GameScreen/GameMenu/WhaleMenu"));
+    EXPECT_EQ(text("Parameters/Level"), "Level: 6");
+    EXPECT_EQ(text("Parameters/Health"), "Health: 72");
+    EXPECT_EQ(text("Parameters/Water"), "Water: 0");
+    EXPECT_EQ(text("MissionTitle"), "Kill a rabbit");
+    // Reopening reads the values again.
+    owl.healthCurrent = 40;
+    ASSERT_TRUE(Press(window + "CloseButton"));
+    ASSERT_TRUE(Press("HUD/GameScreen/GameMenu/WhaleMenu"));
+    EXPECT_EQ(text("Parameters/Health"), "Health: 40");
+
+    // The recruiting trigger tells only the statistics panel; the open menu follows it.
+    EXPECT_TRUE(Shown(window + "Flock/HerdMessage"));
+    auto& panel = *Get<game::StatisticBox>("Windows/StatisticsPanel");
+    ++gm().playerInfo.MyAlly;
+    panel.AddToHerd();
+    ++gm().playerInfo.MyChildren;
+    panel.AddToBreed();
+    Frames(1);
+    EXPECT_FALSE(Shown(window + "Flock/HerdMessage"));
+    EXPECT_TRUE(Shown(window + "Flock/Herd/Owl1"));
+    EXPECT_FALSE(Shown(window + "Flock/Herd/Owl2"));
+    EXPECT_FALSE(Shown(window + "Flock/BreedMessage"));
+    EXPECT_TRUE(Shown(window + "Flock/Breed/Baby1"));
+    EXPECT_TRUE(Find("Windows/StatisticsPanel/Herd/Owl1")->activeSelf());
 }
 
 TEST_F(HudWidgetsSceneTest, TheStatsAndMapButtonsOpenTheirPanels) {
