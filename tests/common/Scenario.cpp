@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace quentest {
 
@@ -36,6 +40,30 @@ ScenarioResult RunScenario(const ScenarioSetup& setup) {
     return result;
 }
 
+namespace {
+
+/// The data folders this test process made, removed when it ends, so that runs leave nothing in the
+/// temporary folder; QUEN_KEEP_TEST_DATA=1 keeps them to look at after a failure.
+class DataDirs {
+public:
+    ~DataDirs() {
+        if (const char* keep = std::getenv("QUEN_KEEP_TEST_DATA"); keep && std::string(keep) == "1") return;
+        std::error_code ignored;
+        for (const auto& dir : dirs_) std::filesystem::remove_all(dir, ignored);
+    }
+    void Add(const std::filesystem::path& dir) { dirs_.push_back(dir); }
+
+private:
+    std::vector<std::filesystem::path> dirs_;
+};
+
+DataDirs& MadeDataDirs() {
+    static DataDirs dirs;
+    return dirs;
+}
+
+}  // namespace
+
 std::string FreshDataDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string name =
@@ -44,6 +72,7 @@ std::string FreshDataDir() {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("quen-" + std::to_string(::getpid()) + "-" + name + "-" + std::to_string(++counter));
     std::filesystem::remove_all(dir);
+    MadeDataDirs().Add(dir);
     return dir.string();
 }
 

@@ -26,7 +26,8 @@ struct ScenarioSetup {
 
 /// Runs the scene under the script in-process (so sanitizers see the whole game).
 ScenarioResult RunScenario(const ScenarioSetup& setup);
-/// A fresh empty folder under the temporary directory, named after the running test.
+/// A fresh empty folder under the temporary directory, named after the running test; removed when
+/// the test process ends (QUEN_KEEP_TEST_DATA=1 keeps it).
 std::string FreshDataDir();
 /// A fresh data folder whose store already holds these keys (JSON object members, e.g. `"tutor": 1`).
 std::string StoreWith(const std::string& keys);
