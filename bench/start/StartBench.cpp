@@ -1,26 +1,26 @@
 // Cold starts of quenmoor: each run launches the game with Mesa's shader cache off (so every shader
 // is compiled afresh, as on a first start) and reads the moments it prints with --start-times. Reports
-// the seconds from launch to the GL context, the loading notice, the first scene loaded and the first
-// frame drawn, and to the process's exit: median and [min-max] over the runs. With --base, runs of
-// another build alternate with this one's, so that both see the same load, and the ratios are given.
+// the seconds from launch to the game's boot (the program loaded and linked), to the GL context, the loading
+// notice, the first scene loaded and the first frame drawn, and to the process's exit: median and [min-max]
+// over the runs. With --base, runs of another build alternate with this one's, so that both see the same
+// load, and the ratios are given.
 //
 //   bench_start [--runs N] [--scene NAME] [--size WxH] [--base PATH_TO_OTHER_QUENMOOR]
 //
 // SDL's offscreen driver is used unless SDL_VIDEODRIVER says otherwise (e.g. x11 under Xvfb).
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -29,7 +29,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const std::vector<std::string> kMoments{"context", "notice", "scene", "frame", "exit"};
+const std::vector<std::string> kMoments{"boot", "context", "notice", "scene", "frame", "exit"};
 
 struct Options {
     int runs = 9;
@@ -60,8 +60,8 @@ void ParseMoments(const std::string& output, double launched, Run& run) {
 }
 
 std::optional<Run> Launch(const std::string& game, const Options& options, const std::string& dataDir) {
-    std::vector<std::string> args{game,     "--frames",   "1",        "--start-times", "--scene",
-                                  options.scene, "--size", options.size, "--data-dir",  dataDir};
+    std::vector<std::string> args{game,          "--frames", "1",          "--start-times", "--scene",
+                                  options.scene, "--size",   options.size, "--data-dir",    dataDir};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -86,7 +86,8 @@ std::optional<Run> Launch(const std::string& game, const Options& options, const
     }
     std::string output;
     char buffer[512];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, std::size_t(n));
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, std::size_t(n));
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);

@@ -8,7 +8,7 @@
 namespace engine {
 
 /// Collects named moments of the start-up on the steady clock and prints them once, as one line on
-/// stdout: "start-times context=S notice=S scene=S frame=S", each in seconds of the steady clock
+/// stdout: "start-times boot=S context=S notice=S scene=S frame=S", each in seconds of the steady clock
 /// (CLOCK_MONOTONIC on Linux), so that a launcher reading the clock before it starts the game can take
 /// differences. Does nothing unless enabled.
 class StartTimes {

@@ -116,6 +116,7 @@ private:
 };
 
 bool Session::Boot() {
+    startTimes_.Mark("boot");
     if (!options_.assetsDir.empty()) Assets::SetRoot(options_.assetsDir);
     if (!Project::Load()) return Fail("project settings could not be read");
     dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
