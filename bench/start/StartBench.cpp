@@ -1,9 +1,10 @@
 // Cold starts of quenmoor: each run launches the game with Mesa's shader cache off (so every shader
 // is compiled afresh, as on a first start) and reads the moments it prints with --start-times. Reports
-// the seconds from launch to the game's boot (the program loaded and linked), to the GL context, the loading
-// notice, the first scene loaded and the first frame drawn, and to the process's exit: median and [min-max]
-// over the runs. With --base, runs of another build alternate with this one's, so that both see the same
-// load, and the ratios are given.
+// the seconds from launch to the game's boot (the program loaded and linked), the GL context, the
+// loading notice, the first scene loaded, the first frame drawn and the process's exit, median and
+// [min-max] over the runs: wall clock, and beside it the processor time the game's main thread had
+// used by then (at exit: all its threads), which a busy machine disturbs far less. With --base, runs of
+// another build alternate with this one's, so that both see the same load, and the ratios are given.
 //
 //   bench_start [--runs N] [--scene NAME] [--size WxH] [--base PATH_TO_OTHER_QUENMOOR]
 //
@@ -19,6 +20,7 @@
 #include <optional>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -55,7 +57,10 @@ void ParseMoments(const std::string& output, double launched, Run& run) {
         ++pos;
         const std::size_t equals = line.find('=', pos);
         if (equals == std::string::npos) break;
-        run[line.substr(pos, equals - pos)] = std::strtod(line.c_str() + equals + 1, nullptr) - launched;
+        const std::string name = line.substr(pos, equals - pos);
+        const double seconds = std::strtod(line.c_str() + equals + 1, nullptr);
+        // Processor times count from the process's own start; clock times from the launch.
+        run[name] = name.ends_with("_cpu") ? seconds : seconds - launched;
     }
 }
 
@@ -90,7 +95,8 @@ std::optional<Run> Launch(const std::string& game, const Options& options, const
         output.append(buffer, std::size_t(n));
     close(pipeEnds[0]);
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
     const double exited = Now() - launched;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "bench_start: %s did not exit cleanly (status %d)\n", game.c_str(), status);
@@ -99,6 +105,8 @@ std::optional<Run> Launch(const std::string& game, const Options& options, const
     Run run;
     ParseMoments(output, launched, run);
     run["exit"] = exited;
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    run["exit_cpu"] = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     if (!run.contains("frame")) {
         std::fprintf(stderr, "bench_start: %s printed no start times (too old for --start-times?)\n",
                      game.c_str());
@@ -181,22 +189,26 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     std::filesystem::remove_all(dataDir, ignored);
 
-    std::printf("cold start of scene \"%s\" at %s, %d runs, seconds from launch: median [min-max]\n",
+    std::printf("cold start of scene \"%s\" at %s, %d runs; seconds, median [min-max]\n",
                 options.scene.c_str(), options.size.c_str(), options.runs);
+    std::printf("  %-8s %-24s %s\n", "", "wall from launch", "processor time");
     for (std::size_t g = 0; g < games.size(); ++g) {
         std::printf("%s %s\n", games.size() > 1 ? (g == 0 ? "base" : "this") : "this", games[g].c_str());
         for (const std::string& moment : kMoments) {
-            const Summary s = Summarise(runs[g], moment);
-            std::printf("  %-8s %.3f [%.3f-%.3f]\n", moment.c_str(), s.median, s.min, s.max);
+            const Summary wall = Summarise(runs[g], moment);
+            const Summary cpu = Summarise(runs[g], moment + "_cpu");
+            std::printf("  %-8s %.3f [%.3f-%.3f]      %.3f [%.3f-%.3f]\n", moment.c_str(), wall.median,
+                        wall.min, wall.max, cpu.median, cpu.min, cpu.max);
         }
     }
     if (games.size() > 1) {
-        std::printf("ratio this/base of the medians\n");
-        for (const std::string& moment : kMoments) {
-            const double base = Summarise(runs[0], moment).median;
-            const double mine = Summarise(runs[1], moment).median;
-            std::printf("  %-8s %.2f\n", moment.c_str(), base > 0.0 ? mine / base : 0.0);
-        }
+        std::printf("ratio this/base of the medians (wall, processor time)\n");
+        const auto ratio = [&](const std::string& name) {
+            const double base = Summarise(runs[0], name).median;
+            return base > 0.0 ? Summarise(runs[1], name).median / base : 0.0;
+        };
+        for (const std::string& moment : kMoments)
+            std::printf("  %-8s %.2f  %.2f\n", moment.c_str(), ratio(moment), ratio(moment + "_cpu"));
     }
     return 0;
 }

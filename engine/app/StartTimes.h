@@ -7,10 +7,11 @@
 
 namespace engine {
 
-/// Collects named moments of the start-up on the steady clock and prints them once, as one line on
-/// stdout: "start-times boot=S context=S notice=S scene=S frame=S", each in seconds of the steady clock
-/// (CLOCK_MONOTONIC on Linux), so that a launcher reading the clock before it starts the game can take
-/// differences. Does nothing unless enabled.
+/// Collects named moments of the start-up and prints them once, as one line on stdout:
+/// "start-times boot=S boot_cpu=S context=S context_cpu=S ...". The plain figure is the steady clock's
+/// seconds (CLOCK_MONOTONIC on Linux), so that a launcher reading the clock before it starts the game can
+/// take differences; the _cpu one is the processor time this thread had used by then, which on a busy
+/// machine says more steadily what the start-up itself costs. Does nothing unless enabled.
 class StartTimes {
 public:
     explicit StartTimes(bool enabled) : enabled_(enabled) {}
@@ -23,7 +24,12 @@ public:
 private:
     bool enabled_;
     bool printed_ = false;
-    std::vector<std::pair<std::string, double>> moments_;
+    struct Moment {
+        std::string name;
+        double seconds;
+        double cpuSeconds;
+    };
+    std::vector<Moment> moments_;
 };
 
 }  // namespace engine
