@@ -42,9 +42,7 @@ void InjectPointer(PointerPhase phase, int pointerId, float x, float y) {
         Route()(phase, pointerId, x, y);
         return;
     }
-    if (phase == PointerPhase::Down) Input::InjectPointerDown(pointerId, x, y);
-    if (phase == PointerPhase::Move) Input::InjectPointerMove(pointerId, x, y);
-    if (phase == PointerPhase::Up) Input::InjectPointerUp(pointerId, x, y);
+    Input::InjectPointer(phase, pointerId, {x, y});
 }
 
 bool SetButton(const std::string& name, bool down) {

@@ -19,20 +19,6 @@ glm::vec2 WindowToScreen(float x, float y, const WindowGeometry& g) {
     return {x * scale.x, static_cast<float>(g.drawable.y) - y * scale.y};
 }
 
-void InjectPointer(PointerPhase phase, int id, glm::vec2 p) {
-    switch (phase) {
-        case PointerPhase::Down:
-            Input::InjectPointerDown(id, p.x, p.y);
-            break;
-        case PointerPhase::Move:
-            Input::InjectPointerMove(id, p.x, p.y);
-            break;
-        case PointerPhase::Up:
-            Input::InjectPointerUp(id, p.x, p.y);
-            break;
-    }
-}
-
 struct PadButton {
     SDL_GameControllerButton sdl;
     GamepadButton engine;
@@ -107,16 +93,16 @@ void SdlInput::Handle(const SDL_Event& event, const WindowGeometry& geometry) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-            InjectPointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
-                          kMousePointerId,
-                          WindowToScreen(static_cast<float>(event.button.x),
-                                         static_cast<float>(event.button.y), geometry));
+            Input::InjectPointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                                 kMousePointerId,
+                                 WindowToScreen(static_cast<float>(event.button.x),
+                                                static_cast<float>(event.button.y), geometry));
             return;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-            InjectPointer(PointerPhase::Move, kMousePointerId,
-                          WindowToScreen(static_cast<float>(event.motion.x),
-                                         static_cast<float>(event.motion.y), geometry));
+            Input::InjectPointer(PointerPhase::Move, kMousePointerId,
+                                 WindowToScreen(static_cast<float>(event.motion.x),
+                                                static_cast<float>(event.motion.y), geometry));
             return;
         case SDL_FINGERDOWN:
             HandleFinger(event.tfinger, PointerPhase::Down, geometry);
@@ -160,7 +146,7 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, PointerPhase pha
     // Fingers come in as fractions of the window.
     const glm::vec2 screen(finger.x * static_cast<float>(geometry.drawable.x),
                            (1.0f - finger.y) * static_cast<float>(geometry.drawable.y));
-    InjectPointer(phase, id, screen);
+    Input::InjectPointer(phase, id, screen);
 }
 
 void SdlInput::HandleKey(const SDL_KeyboardEvent& key) {

@@ -9,6 +9,7 @@
 #include "engine/app/SdlInput.h"
 #include "engine/app/SdlWindow.h"
 #include "engine/app/SettingsPanel.h"
+#include "engine/app/StartTimes.h"
 #include "engine/app/StopSignals.h"
 #include "engine/app/UserSettings.h"
 #include "engine/audio/Audio.h"
@@ -22,6 +23,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Gl.h"
 #include "engine/render/RenderLog.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
@@ -63,7 +65,8 @@ bool Fail(const std::string& what) {
 /// before the renderer and the renderer before the GL context.
 class Session {
 public:
-    explicit Session(const WindowedOptions& options) : options_(options), script_(fields_) {}
+    explicit Session(const WindowedOptions& options)
+        : options_(options), script_(fields_), startTimes_(options.startTimes) {}
     ~Session() {
         RunnerInput::SetPointerRoute({});
         world_.reset();
@@ -109,9 +112,11 @@ private:
     // frame's sounds begin in a recording of the device's output (OpenAL's wave writer).
     std::chrono::steady_clock::time_point soundOpened_;
     std::vector<double> frameSoundTimes_;
+    StartTimes startTimes_;
 };
 
 bool Session::Boot() {
+    startTimes_.Mark("boot");
     if (!options_.assetsDir.empty()) Assets::SetRoot(options_.assetsDir);
     if (!Project::Load()) return Fail("project settings could not be read");
     dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
@@ -136,6 +141,7 @@ bool Session::Boot() {
                               settings_.fullscreen || options_.fullscreen,
                               settings_.vsync && options_.frames == 0, why);
     if (!window_) return Fail(why);
+    startTimes_.Mark("context");
     // Controllers are welcome but not needed.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Info(std::string("no game controllers: ") + SDL_GetError());
@@ -161,8 +167,10 @@ bool Session::Boot() {
     panel_->closed = [this](const UserSettings&) { SaveSettings(); };
 
     ShowLoading();
+    startTimes_.Mark("notice");
     const std::string scene = StartScene(options_);
     if (!world_->LoadSceneNow(scene)) return Fail("scene \"" + scene + "\" could not be loaded");
+    startTimes_.Mark("scene");
     if (options_.autopilot && !StartAutopilot(*world_)) return Fail("the autopilot could not be started");
     return true;
 }
@@ -228,6 +236,12 @@ void Session::Frame(int64_t frame, float dt) {
         }
     }
     window_->Swap();
+    if (startTimes_.enabled() && frame == 1) {
+        // Shown means drawn: the rasteriser may still be busy with the frame after the swap returns.
+        glFinish();
+        startTimes_.Mark("frame");
+        startTimes_.Print();
+    }
 }
 
 int Session::Run() {

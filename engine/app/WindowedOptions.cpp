@@ -20,6 +20,8 @@ const char* WindowedUsage() {
            "  --screenshot FILE   write the last frame as a PNG (60 frames unless --frames says)\n"
            "  --dump FILE         at exit, write preferences, log lines and dumped fields as JSON\n"
            "  --autopilot         attract mode: the game plays itself until you touch a control\n"
+           "  --start-times       print the steady clock's seconds when the context, the first scene\n"
+           "                      and the first frame were ready (for measuring start-up)\n"
            "  --version           print the version and exit\n"
            "  --help              this text\n"
            "controls: mouse or touch on the on-screen controls, WASD or arrows to steer, Q/E to climb and\n"
@@ -84,6 +86,8 @@ bool ParseWindowedOptions(int argc, char** argv, WindowedOptions& out, std::stri
             if (!count(out.frames)) return false;
         } else if (arg == "--autopilot") {
             out.autopilot = true;
+        } else if (arg == "--start-times") {
+            out.startTimes = true;
         } else if (arg == "--fullscreen") {
             out.fullscreen = true;
         } else if (arg == "--size") {

@@ -29,6 +29,9 @@ struct WindowedOptions {
     bool version = false;
     /// --autopilot: the game plays itself until a person touches a control.
     bool autopilot = false;
+    /// --start-times: print when the context, the loading notice, the first scene and the first frame
+    /// were ready (see StartTimes).
+    bool startTimes = false;
 };
 
 /// Parses the options; false with `error` (or `help` set for --help; --version sets `out.version`).

@@ -127,6 +127,10 @@ void Input::InjectPointerUp(int pointerId, float x, float y) {
     InputSystem::Get().QueuePointer(PointerPhase::Up, pointerId, {x, y});
 }
 
+void Input::InjectPointer(PointerPhase phase, int pointerId, Vector2 position) {
+    InputSystem::Get().QueuePointer(phase, pointerId, position);
+}
+
 void Input::InjectKey(KeyCode key, bool down) {
     InputSystem::Get().QueueKey(key, down);
 }

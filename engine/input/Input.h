@@ -50,6 +50,8 @@ public:
     static void InjectPointerDown(int pointerId, float x, float y);
     static void InjectPointerMove(int pointerId, float x, float y);
     static void InjectPointerUp(int pointerId, float x, float y);
+    /// One of the three above, by phase: for devices that report the phase with the event.
+    static void InjectPointer(PointerPhase phase, int pointerId, Vector2 position);
     static void InjectKey(KeyCode key, bool down);
     static void InjectGamepadButton(GamepadButton button, bool down);
     /// The stick's value as the pad reports it (no dead zone is applied here).

@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quentest {
@@ -135,6 +137,42 @@ TEST(QuenmoorTest, StartsInTheMenuWhoseTitleAndButtonsShow) {
     EXPECT_GT(labels, 300) << "button label pixels";
     const glm::ivec3 backdrop = Patch(shot.image, 0.5f, 0.75f);
     EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 200) << Text(backdrop);
+}
+
+// What bench_start reads: every moment of the start-up once, in the order they happen, each with the
+// main thread's processor time, which can never run ahead of the clock between two moments.
+TEST(QuenmoorTest, StartTimesNameEveryMomentInOrderWithTheirProcessorTimes) {
+    const std::string dir = FreshFolder();
+    const ProcessResult run =
+        RunProgram({QUEN_GAME_BINARY, "--data-dir", dir, "--frames", "1", "--start-times"}, kOffscreen);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::size_t at = run.output.find("start-times ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("start-times ", at + 1), std::string::npos) << "printed once";
+    std::istringstream line(run.output.substr(at, run.output.find('\n', at) - at));
+    std::string word;
+    line >> word;
+    std::vector<std::pair<std::string, double>> values;
+    while (line >> word) {
+        const std::size_t equals = word.find('=');
+        ASSERT_NE(equals, std::string::npos) << word;
+        values.emplace_back(word.substr(0, equals), std::stod(word.substr(equals + 1)));
+    }
+    const std::vector<std::string> moments{"boot", "context", "notice", "scene", "frame"};
+    ASSERT_EQ(values.size(), 2 * moments.size()) << run.output;
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        const auto& [name, seconds] = values[2 * i];
+        const auto& [cpuName, cpuSeconds] = values[2 * i + 1];
+        EXPECT_EQ(name, moments[i]);
+        EXPECT_EQ(cpuName, moments[i] + "_cpu");
+        EXPECT_GT(cpuSeconds, 0.0) << name;
+        if (i == 0) continue;
+        const double wall = seconds - values[2 * i - 2].second;
+        const double cpu = cpuSeconds - values[2 * i - 1].second;
+        EXPECT_GE(wall, 0.0) << name;
+        EXPECT_GE(cpu, 0.0) << name;
+        EXPECT_LE(cpu, wall + 0.01) << name;
+    }
 }
 
 TEST(QuenmoorTest, ScriptedMouseTapsReachTheGameAsInTheHeadlessRunner) {

@@ -13,20 +13,6 @@
 namespace engine {
 namespace {
 
-void InjectPointer(PointerPhase phase, int id, glm::vec2 p) {
-    switch (phase) {
-        case PointerPhase::Down:
-            Input::InjectPointerDown(id, p.x, p.y);
-            break;
-        case PointerPhase::Move:
-            Input::InjectPointerMove(id, p.x, p.y);
-            break;
-        case PointerPhase::Up:
-            Input::InjectPointerUp(id, p.x, p.y);
-            break;
-    }
-}
-
 PointerPhase PhaseOfMouse(int eventType) {
     if (eventType == EMSCRIPTEN_EVENT_MOUSEDOWN) return PointerPhase::Down;
     if (eventType == EMSCRIPTEN_EVENT_MOUSEUP) return PointerPhase::Up;
@@ -145,7 +131,7 @@ glm::vec2 WebInput::ToScreen(double cssX, double cssY) const {
 }
 
 void WebInput::Mouse(PointerPhase phase, glm::vec2 screen) {
-    InjectPointer(phase, kMousePointerId, screen);
+    Input::InjectPointer(phase, kMousePointerId, screen);
 }
 
 void WebInput::Touch(PointerPhase phase, long identifier, glm::vec2 screen) {
@@ -159,7 +145,7 @@ void WebInput::Touch(PointerPhase phase, long identifier, glm::vec2 screen) {
     }
     const int id = found->second;
     if (phase == PointerPhase::Up) fingers_.erase(found);
-    InjectPointer(phase, id, screen);
+    Input::InjectPointer(phase, id, screen);
 }
 
 void WebInput::Key(std::string_view code, bool down, bool repeat) {

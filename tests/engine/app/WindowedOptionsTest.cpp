@@ -20,10 +20,11 @@ TEST(WindowedOptionsTest, ReadsEveryOption) {
     WindowedOptions o;
     std::string error;
     bool help = false;
-    ASSERT_TRUE(Parse({"--scene", "game", "--data-dir", "/d", "--assets", "/a", "--seed", "7", "--size",
-                       "800x600", "--fullscreen", "--script", "s.script", "--screenshot", "shot.png",
-                       "--frames", "5", "--dump", "d.json"},
-                      o, error, help))
+    ASSERT_TRUE(Parse(
+        {"--scene",  "game",     "--data-dir", "/d",           "--assets", "/a",           "--seed",
+         "7",        "--size",   "800x600",    "--fullscreen", "--script", "s.script",     "--screenshot",
+         "shot.png", "--frames", "5",          "--dump",       "d.json",   "--start-times"},
+        o, error, help))
         << error;
     EXPECT_FALSE(help);
     EXPECT_EQ(o.scene, "game");
@@ -37,6 +38,7 @@ TEST(WindowedOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.screenshotFile, "shot.png");
     EXPECT_EQ(o.frames, 5);
     EXPECT_EQ(o.dumpFile, "d.json");
+    EXPECT_TRUE(o.startTimes);
 }
 
 TEST(WindowedOptionsTest, AScreenshotWithoutAFrameCountRendersSixtyFrames) {
