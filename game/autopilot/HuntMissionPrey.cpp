@@ -19,7 +19,8 @@ bool HuntMissionPrey::Act(const PilotSight& sight, PilotMemory& memory, PilotCon
     if (wanted.kind == 0) return false;
     const SeenCreature* prey = sight.Nearest([&](const SeenCreature& seen) {
         if (seen.dead || seen.kind != wanted.kind || (wanted.giant && seen.size < kGiantSize)) return false;
-        return wanted.anywhere || LikelyInZone(sight, memory, seen.position);
+        const bool fighting = seen.body.get() == memory.quarry.get();
+        return wanted.anywhere || (wanted.pack && fighting) || LikelyInZone(sight, memory, seen.position);
     });
     if (!prey) return false;
     ChaseAndBite(sight, *prey, memory, controls);

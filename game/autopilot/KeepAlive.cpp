@@ -33,7 +33,7 @@ bool KeepAlive::Act(const PilotSight& sight, PilotMemory& memory, PilotControls&
         controls.Release();
         return true;
     }
-    if (sight.health < kHealBelow) controls.Tap("CombatButtons/HealButton");
+    if (sight.health < kHealBelow && controls.Tap("CombatButtons/HealButton")) memory.campaign.AddSpell();
     const SeenCreature* attacker =
         sight.Nearest([](const SeenCreature& seen) { return seen.hostile && seen.distance < kFleeRadius; });
     if (sight.health < kFleeBelow && attacker) {

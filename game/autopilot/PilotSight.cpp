@@ -9,6 +9,9 @@
 #include "engine/ui/UiText.h"
 #include "game/creatures/Bird.h"
 #include "game/creatures/BotController.h"
+#include "game/creatures/Wizard.h"
+#include "game/flock/allyScript.h"
+#include "game/flock/neutralToAlly.h"
 #include "game/world/ItemHasBeenFound.h"
 
 #include <cmath>
@@ -45,6 +48,19 @@ void CollectWaters(const engine::Transform& node, std::vector<engine::Vector3>& 
         (name.find("RIVER") != std::string::npos || name.find("Barrel") != std::string::npos))
         out.push_back(node.position());
     for (size_t i = 0; i < node.childCount(); ++i) CollectWaters(*node.GetChild(i), out);
+}
+
+/// The flock button's picture against the two the owl's flock sense gives it.
+FlockOffer FlockOfferShown() {
+    engine::Object* button = Shown("FlockHud/FlockButton");
+    if (!button) return FlockOffer::None;
+    const auto* image = button->GetComponent<engine::UiImage>();
+    engine::Object* sense = engine::World::Current().FindPath("Player/FlockSense");
+    const auto* offers = sense ? sense->GetComponent<neutralToAlly>() : nullptr;
+    if (!image || !offers) return FlockOffer::Other;
+    if (image->sprite == offers->herd_sprite) return FlockOffer::Recruit;
+    if (image->sprite == offers->baby_sprite) return FlockOffer::Breed;
+    return FlockOffer::Other;
 }
 
 }  // namespace
@@ -106,6 +122,7 @@ PilotSight PilotSight::Look(const std::vector<engine::Vector3>& waters) {
     sight.playerLevel = TextAt("HUD/GameScreen/Level/LevelText");
     sight.reward = TextAt("HUD/WinScreen/RewardText");
     sight.canEat = Shown("CombatButtons/FoodButton") != nullptr;
+    sight.flockOffer = FlockOfferShown();
 
     engine::Object* owl = Shown("Player");
     if (!owl) return sight;
@@ -126,6 +143,17 @@ PilotSight PilotSight::Look(const std::vector<engine::Vector3>& waters) {
     for (Bird* bird : world.FindObjectsOfType<Bird>()) {
         const bool dead = bird->isDead || bird->health <= 0;
         sight.See(*bird, kEagleKind, dead, !dead && bird->agressive, kSkySightRadius);
+    }
+    for (Wizard* wizard : world.FindObjectsOfType<Wizard>()) {
+        const bool dead = wizard->Dead || wizard->Health() <= 0;
+        sight.See(*wizard, kWizardKind, dead, !dead, kSightRadius);
+    }
+    for (allyScript* other : world.FindObjectsOfType<allyScript>()) {
+        const engine::Vector3 at = other->transform().position();
+        const float distance = glm::distance(at, sight.owlPosition);
+        if (distance < kSightRadius)
+            sight.owls.push_back({engine::Handle<engine::Object>(&other->object()), at, distance,
+                                  other->object().CompareTag("ally"), other->iAmYourChild});
     }
     for (ItemHasBeenFound* item : world.FindObjectsOfType<ItemHasBeenFound>()) {
         const auto* trigger = item->GetComponent<engine::SphereCollider>();

@@ -18,6 +18,8 @@ namespace game {
 
 /// The kind the pilot gives eagles, which fly and have no ground animal's kind code.
 inline constexpr int32_t kEagleKind = -1;
+/// The kind the pilot gives wizards, who guard their camps and pay nothing.
+inline constexpr int32_t kWizardKind = -2;
 
 /// A creature the owl can see.
 struct SeenCreature {
@@ -33,6 +35,19 @@ struct SeenCreature {
     /// Coming at the owl or biting it.
     bool hostile = false;
 };
+
+/// Another owl in sight: one that waits to be recruited, or one of the owl's own flock.
+struct SeenOwl {
+    engine::Handle<engine::Object> body;
+    engine::Vector3 position{0};
+    float distance = 0;
+    /// Follows the owl: a companion or a baby.
+    bool companion = false;
+    bool baby = false;
+};
+
+/// What the flock button offers while it shows, told by its picture.
+enum class FlockOffer { None, Recruit, Breed, Other };
 
 /// One look at the screen and the world around the owl, taken at the start of the pilot's frame.
 struct PilotSight {
@@ -70,6 +85,8 @@ struct PilotSight {
     std::string reward;
     /// The food button shows: something to eat or drink is in front of the owl.
     bool canEat = false;
+    /// The flock button shows and offers this.
+    FlockOffer flockOffer = FlockOffer::None;
     // -- the owl and its arrow
     bool owlPresent = false;
     engine::Vector3 owlPosition{0};
@@ -80,6 +97,7 @@ struct PilotSight {
     /// The zone arrow's heading while it shows (the owl is outside the zone).
     std::optional<float> arrowHeading;
     std::vector<SeenCreature> creatures;
+    std::vector<SeenOwl> owls;
     /// Quest items in sight (the flower, the fish): where the beak must touch them.
     std::vector<engine::Vector3> questItems;
     /// The nearest water on the map (river, lake or barrel), when there is one.
