@@ -14,7 +14,9 @@
 #include "game/autopilot/FindQuestItem.h"
 #include "game/autopilot/HuntMissionPrey.h"
 #include "game/autopilot/KeepAlive.h"
+#include "game/autopilot/PilotSpells.h"
 #include "game/autopilot/PressScreens.h"
+#include "game/autopilot/RecruitOwls.h"
 #include "game/autopilot/SearchZone.h"
 #include "game/autopilot/SkipMission.h"
 #include "game/autopilot/Survive.h"
@@ -33,8 +35,10 @@ std::vector<std::unique_ptr<PilotBehaviour>> Autopilot::Behaviours() {
     std::vector<std::unique_ptr<PilotBehaviour>> list;
     list.push_back(std::make_unique<BuyUpgrades>());
     list.push_back(std::make_unique<PressScreens>());
+    list.push_back(std::make_unique<CastSpells>());
     list.push_back(std::make_unique<KeepAlive>());
     list.push_back(std::make_unique<EatAndDrink>());
+    list.push_back(std::make_unique<RecruitOwls>());
     list.push_back(std::make_unique<Survive>());
     list.push_back(std::make_unique<SkipMission>());
     list.push_back(std::make_unique<HuntMissionPrey>());
