@@ -28,11 +28,12 @@ void CampaignRecord::Won(const std::string& reward) {
     gold_ += std::atoll(reward.c_str());
     if (!skipped_) ++won_;
     char line[240];
-    std::snprintf(line, sizeof line,
-                  "autopilot: level %d %s, %.1f s game time, %d deaths, %lld gold, player level %s, %d spells, "
-                  "flock %d companions %d babies",
-                  level_, skipped_ ? "skipped" : "won", levelTime_, deaths_, static_cast<long long>(gold_),
-                  playerLevel_.c_str(), spells_, companions_, babies_);
+    std::snprintf(
+        line, sizeof line,
+        "autopilot: level %d %s, %.1f s game time, %d deaths, %lld gold, player level %s, %d spells, "
+        "flock %d companions %d babies",
+        level_, skipped_ ? "skipped" : "won", levelTime_, deaths_, static_cast<long long>(gold_),
+        playerLevel_.c_str(), spells_, companions_, babies_);
     engine::Log::Info(line);
 }
 

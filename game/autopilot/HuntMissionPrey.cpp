@@ -21,7 +21,9 @@ bool HuntMissionPrey::Act(const PilotSight& sight, PilotMemory& memory, PilotCon
         if (seen.dead || seen.kind != wanted.kind || (wanted.giant && seen.size < kGiantSize)) return false;
         if (wanted.anywhere) return true;
         // A pack member is picked only from inside the zone: others of its kind roam on the way.
-        if (wanted.pack) return seen.body.get() == memory.quarry.get() || (!sight.arrowHeading && LikelyInZone(sight, memory, seen.position));
+        if (wanted.pack)
+            return seen.body.get() == memory.quarry.get() ||
+                   (!sight.arrowHeading && LikelyInZone(sight, memory, seen.position));
         return LikelyInZone(sight, memory, seen.position);
     });
     if (!prey) return false;

@@ -34,8 +34,8 @@ void StrikeInFront(const PilotSight& sight, const SeenCreature& target, PilotMem
 
 bool CastSpells::Act(const PilotSight& sight, PilotMemory& memory, PilotControls& controls) {
     if (!sight.owlPresent || sight.health <= 0) return false;
-    const SeenCreature* behind =
-        sight.Nearest([&](const SeenCreature& seen) { return Threat(seen) && InBackReach(sight, seen.position); });
+    const SeenCreature* behind = sight.Nearest(
+        [&](const SeenCreature& seen) { return Threat(seen) && InBackReach(sight, seen.position); });
     if (behind && sight.energy >= kBackAttackEnergy && sight.water >= kBackAttackWater)
         TapSpell("CombatButtons/BackAttackButton", memory, controls);
     const SeenCreature* wizard = sight.Nearest([&](const SeenCreature& seen) {

@@ -97,7 +97,8 @@ bool RecruitOwls::Act(const PilotSight& sight, PilotMemory& memory, PilotControl
         return false;
     }
     const float speed = owl->distance < kAtTheOwl ? 0.0f : std::clamp(owl->distance / 15.0f, 0.25f, 1.0f);
-    controls.Steer(sight.owlPosition, sight.owlHeading, owl->position + engine::Vector3(0, kAboveOwl, 0), speed);
+    controls.Steer(sight.owlPosition, sight.owlHeading, owl->position + engine::Vector3(0, kAboveOwl, 0),
+                   speed);
     return true;
 }
 
