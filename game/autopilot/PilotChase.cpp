@@ -35,7 +35,7 @@ void ChaseAndBite(const PilotSight& sight, const SeenCreature& quarry, PilotMemo
         std::remainder(BearingTo(sight.owlPosition, quarry.position) - sight.owlHeading, 360.0f);
     const float flat = glm::length(
         engine::Vector2(quarry.position.x - sight.owlPosition.x, quarry.position.z - sight.owlPosition.z));
-    if (InFrontReach(sight, quarry.position)) StrikeInFront(sight, quarry, memory, controls);
+    if (InFrontReach(sight, quarry)) StrikeInFront(sight, quarry, memory, controls);
     const float lead = std::min(quarry.distance / kOwlSpeed, 0.5f);
     const engine::Vector3 aim = quarry.position + velocity * lead + engine::Vector3(0, 0.3f, 0);
     // Straight on at full speed, right through a running animal; off to the side: slow for a tight

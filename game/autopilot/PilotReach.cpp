@@ -14,25 +14,26 @@ constexpr float kProbeBelow = 1.05f;
 constexpr float kProbeAbove = 0.45f;
 
 /// `side` 1: the front probe, -1: the back one.
-bool InProbe(const PilotSight& sight, const engine::Vector3& at, float side) {
+bool InProbe(const PilotSight& sight, const SeenCreature& creature, float side) {
     const float heading = glm::radians(sight.owlHeading);
     const engine::Vector3 forward = side * engine::Vector3(std::sin(heading), 0, std::cos(heading));
     const engine::Vector3 right(forward.z, 0, -forward.x);
-    const engine::Vector3 to = at - sight.owlPosition;
+    const engine::Vector3 to = creature.position - sight.owlPosition;
     const float ahead = glm::dot(to, forward) - kProbeOffset;
     const float across = glm::dot(to, right);
-    return std::abs(ahead) < kProbeHalfWidth && std::abs(across) < kProbeHalfWidth && to.y > -kProbeBelow &&
-           to.y < kProbeAbove;
+    // Its body from the feet up overlaps the probe's height.
+    return std::abs(ahead) < kProbeHalfWidth && std::abs(across) < kProbeHalfWidth &&
+           to.y + creature.height > -kProbeBelow && to.y < kProbeAbove;
 }
 
 }  // namespace
 
-bool InFrontReach(const PilotSight& sight, const engine::Vector3& at) {
-    return InProbe(sight, at, 1);
+bool InFrontReach(const PilotSight& sight, const SeenCreature& creature) {
+    return InProbe(sight, creature, 1);
 }
 
-bool InBackReach(const PilotSight& sight, const engine::Vector3& at) {
-    return InProbe(sight, at, -1);
+bool InBackReach(const PilotSight& sight, const SeenCreature& creature) {
+    return InProbe(sight, creature, -1);
 }
 
 }  // namespace game

@@ -5,9 +5,9 @@
 
 namespace game {
 
-/// Whether something at `at` is right under the beak, where the bite and the swipe land.
-bool InFrontReach(const PilotSight& sight, const engine::Vector3& at);
-/// Whether something at `at` is right behind the owl, where the back attack lands.
-bool InBackReach(const PilotSight& sight, const engine::Vector3& at);
+/// Whether the creature is right under the beak, where the bite and the swipe land.
+bool InFrontReach(const PilotSight& sight, const SeenCreature& creature);
+/// Whether the creature is right behind the owl, where the back attack lands.
+bool InBackReach(const PilotSight& sight, const SeenCreature& creature);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/Terrain.h"
 #include "engine/ui/UiImage.h"
@@ -79,7 +80,8 @@ const SeenCreature* PilotSight::Nearest(const std::function<bool(const SeenCreat
     return best;
 }
 
-void PilotSight::See(const engine::Behaviour& creature, int32_t kind, bool dead, bool hostile, float radius) {
+void PilotSight::See(const engine::Behaviour& creature, int32_t kind, bool dead, bool hostile, float radius,
+                     float height) {
     const engine::Vector3 at = creature.transform().position();
     const float distance = glm::distance(at, owlPosition);
     if (distance > radius) return;
@@ -89,6 +91,7 @@ void PilotSight::See(const engine::Behaviour& creature, int32_t kind, bool dead,
     seen.size = creature.transform().lossyScale().x;
     seen.position = at;
     seen.distance = distance;
+    seen.height = height;
     seen.dead = dead;
     seen.hostile = hostile;
     creatures.push_back(seen);
@@ -146,7 +149,10 @@ PilotSight PilotSight::Look(const std::vector<engine::Vector3>& waters) {
     }
     for (Wizard* wizard : world.FindObjectsOfType<Wizard>()) {
         const bool dead = wizard->Dead || wizard->Health() <= 0;
-        sight.See(*wizard, kWizardKind, dead, !dead, kSightRadius);
+        // A standing man: the owl's blows land anywhere from his feet to his head.
+        const auto* body = wizard->GetComponent<engine::CapsuleCollider>();
+        const float height = body ? body->height() * wizard->transform().lossyScale().y : 0.0f;
+        sight.See(*wizard, kWizardKind, dead, !dead, kSightRadius, height);
     }
     for (allyScript* other : world.FindObjectsOfType<allyScript>()) {
         const engine::Vector3 at = other->transform().position();

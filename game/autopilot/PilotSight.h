@@ -30,6 +30,9 @@ struct SeenCreature {
     float size = 1;
     engine::Vector3 position{0};
     float distance = 0;
+    /// How tall it stands above `position` where a blow can land on it; 0 for the animals, whose
+    /// feet are where the owl aims.
+    float height = 0;
     /// Lying still: killed.
     bool dead = false;
     /// Coming at the owl or biting it.
@@ -59,7 +62,8 @@ struct PilotSight {
     const SeenCreature* Nearest(const std::function<bool(const SeenCreature&)>& wanted) const;
 
     /// Adds a creature to `creatures` if it is within `radius` of the owl.
-    void See(const engine::Behaviour& creature, int32_t kind, bool dead, bool hostile, float radius);
+    void See(const engine::Behaviour& creature, int32_t kind, bool dead, bool hostile, float radius,
+             float height = 0);
 
     std::string scene;
     // -- the screens over the game

@@ -34,12 +34,12 @@ void StrikeInFront(const PilotSight& sight, const SeenCreature& target, PilotMem
 
 bool CastSpells::Act(const PilotSight& sight, PilotMemory& memory, PilotControls& controls) {
     if (!sight.owlPresent || sight.health <= 0) return false;
-    const SeenCreature* behind = sight.Nearest(
-        [&](const SeenCreature& seen) { return Threat(seen) && InBackReach(sight, seen.position); });
+    const SeenCreature* behind =
+        sight.Nearest([&](const SeenCreature& seen) { return Threat(seen) && InBackReach(sight, seen); });
     if (behind && sight.energy >= kBackAttackEnergy && sight.water >= kBackAttackWater)
         TapSpell("CombatButtons/BackAttackButton", memory, controls);
     const SeenCreature* wizard = sight.Nearest([&](const SeenCreature& seen) {
-        return seen.kind == kWizardKind && !seen.dead && InFrontReach(sight, seen.position);
+        return seen.kind == kWizardKind && !seen.dead && InFrontReach(sight, seen);
     });
     if (wizard) StrikeInFront(sight, *wizard, memory, controls);
     return false;

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/core/GameManager.h"
+#include "game/creatures/Wizard.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,35 @@ TEST(AutopilotScenario, RecruitsAndRaisesABabyWhereTheSlotsAllowAndGoesOnOtherwi
         ASSERT_NE(owl, nullptr);
         EXPECT_GT(glm::distance(owl->transform().position(), engine::Vector3(0, 22.6f, -120)), 60)
             << "the pilot went on with the mission";
+    }
+}
+
+TEST(AutopilotScenario, CastsTheSwipeAtAWizardInFrontAndTheBackAttackAtOneBehind) {
+    struct Case {
+        const char* where;
+        /// Where the owl is put from the wizard's feet, facing north (+z).
+        engine::Vector3 fromWizard;
+    };
+    const Case cases[] = {{"in front", {0, 1, -1}}, {"behind", {0, 1, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        GameSession s("game", StoreWith(R"("tutor": 1, "LevelCurrent": 3)"));
+        // Into the flower's camp, which wakes its wizards.
+        engine::Object* owl = s.Find("Player");
+        ASSERT_NE(owl, nullptr);
+        owl->transform().SetPosition({228, 25, 535});
+        s.Simulate(0.5f);
+        auto* wizard = s.Get<game::Wizard>("WizardCamps/FlowerGuardWizards/Wizard1");
+        ASSERT_NE(wizard, nullptr);
+        ASSERT_TRUE(wizard->object().activeInHierarchy());
+        owl->transform().SetPosition(wizard->transform().position() + c.fromWizard);
+        owl->transform().SetRotation(engine::Quaternion(1, 0, 0, 0));
+        // A physics step for the owl's probes to meet the wizard, as they would on the way in.
+        s.Frames(2);
+        ASSERT_TRUE(engine::StartAutopilot(s.world()));
+        s.Frames(3);
+        // Two bites' worth (the owl's bite takes 25).
+        EXPECT_FLOAT_EQ(wizard->hp, 70);
     }
 }
 
