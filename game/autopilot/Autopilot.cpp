@@ -84,17 +84,16 @@ void Autopilot::Update() {
         SetEnabled(false);
         return;
     }
-    const std::string& scene = engine::World::Current().sceneName();
-    if (scene != waterScene_) {
-        waterScene_ = scene;
-        waters_ = PilotSight::MapWaters();
+    if (!residentsOwl_) {
+        residentsOwl_ = engine::World::Current().FindPath("Player");
+        residents_ = residentsOwl_ ? LevelResidents::Find() : LevelResidents();
     }
     memory_.cruiseHeight = cruiseHeight;
     memory_.skipAfter = skipAfter;
     memory_.surviving = survival;
     memory_.surviveFor = surviveFor;
     memory_.readingTime = engine::Platform::Host() == engine::PlatformHost::Headless ? 0.0f : readingTime;
-    const PilotSight sight = PilotSight::Look(waters_);
+    const PilotSight sight = PilotSight::Look(residents_);
     if (sight.scene == "game") {
         memory_.campaign.AddTime(engine::Time::deltaTime());
         if (survival) memory_.survival.AddTime(engine::Time::deltaTime());

@@ -66,11 +66,18 @@ FlockOffer FlockOfferShown() {
 
 }  // namespace
 
-std::vector<engine::Vector3> PilotSight::MapWaters() {
-    std::vector<engine::Vector3> waters;
-    for (engine::Object* root : engine::World::Current().RootObjects())
-        CollectWaters(root->transform(), waters);
-    return waters;
+LevelResidents LevelResidents::Find() {
+    engine::World& world = engine::World::Current();
+    LevelResidents residents;
+    for (engine::Object* root : world.RootObjects()) CollectWaters(root->transform(), residents.waters);
+    for (ItemHasBeenFound* item : world.FindObjectsOfType<ItemHasBeenFound>(/*includeInactive=*/true))
+        residents.questItems.emplace_back(item);
+    // A camp's wizards are switched off until the owl comes near.
+    for (Wizard* wizard : world.FindObjectsOfType<Wizard>(/*includeInactive=*/true))
+        residents.wizards.emplace_back(wizard);
+    for (allyScript* owl : world.FindObjectsOfType<allyScript>(/*includeInactive=*/true))
+        residents.owls.emplace_back(owl);
+    return residents;
 }
 
 const SeenCreature* PilotSight::Nearest(const std::function<bool(const SeenCreature&)>& wanted) const {
@@ -97,7 +104,7 @@ void PilotSight::See(const engine::Behaviour& creature, int32_t kind, bool dead,
     creatures.push_back(seen);
 }
 
-PilotSight PilotSight::Look(const std::vector<engine::Vector3>& waters) {
+PilotSight PilotSight::Look(const LevelResidents& residents) {
     engine::World& world = engine::World::Current();
     PilotSight sight;
     sight.scene = world.sceneName();
@@ -147,28 +154,34 @@ PilotSight PilotSight::Look(const std::vector<engine::Vector3>& waters) {
         const bool dead = bird->isDead || bird->health <= 0;
         sight.See(*bird, kEagleKind, dead, !dead && bird->agressive, kSkySightRadius);
     }
-    for (Wizard* wizard : world.FindObjectsOfType<Wizard>()) {
+    for (const engine::Handle<Wizard>& handle : residents.wizards) {
+        Wizard* wizard = handle.get();
+        if (!wizard || !wizard->object().activeInHierarchy()) continue;
         const bool dead = wizard->Dead || wizard->Health() <= 0;
         // A standing man: the owl's blows land anywhere from his feet to his head.
         const auto* body = wizard->GetComponent<engine::CapsuleCollider>();
         const float height = body ? body->height() * wizard->transform().lossyScale().y : 0.0f;
         sight.See(*wizard, kWizardKind, dead, !dead, kSightRadius, height);
     }
-    for (allyScript* other : world.FindObjectsOfType<allyScript>()) {
+    for (const engine::Handle<allyScript>& handle : residents.owls) {
+        allyScript* other = handle.get();
+        if (!other || !other->object().activeInHierarchy()) continue;
         const engine::Vector3 at = other->transform().position();
         const float distance = glm::distance(at, sight.owlPosition);
         if (distance < kSightRadius)
             sight.owls.push_back({engine::Handle<engine::Object>(&other->object()), at, distance,
                                   other->object().CompareTag("ally"), other->iAmYourChild});
     }
-    for (ItemHasBeenFound* item : world.FindObjectsOfType<ItemHasBeenFound>()) {
+    for (const engine::Handle<ItemHasBeenFound>& handle : residents.questItems) {
+        ItemHasBeenFound* item = handle.get();
+        if (!item || !item->object().activeInHierarchy()) continue;
         const auto* trigger = item->GetComponent<engine::SphereCollider>();
         const engine::Vector3 at =
             item->transform().TransformPoint(trigger ? trigger->center() : engine::Vector3(0));
         if (glm::distance(at, sight.owlPosition) < kSightRadius) sight.questItems.push_back(at);
     }
     float best = 1e9f;
-    for (const engine::Vector3& water : waters) {
+    for (const engine::Vector3& water : residents.waters) {
         const float d = glm::distance(water, sight.owlPosition);
         if (d < best) {
             best = d;

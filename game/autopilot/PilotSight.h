@@ -16,6 +16,10 @@ class Object;
 
 namespace game {
 
+class ItemHasBeenFound;
+class Wizard;
+class allyScript;
+
 /// The kind the pilot gives eagles, which fly and have no ground animal's kind code.
 inline constexpr int32_t kEagleKind = -1;
 /// The kind the pilot gives wizards, who guard their camps and pay nothing.
@@ -52,12 +56,21 @@ struct SeenOwl {
 /// What the flock button offers while it shows, told by its picture.
 enum class FlockOffer { None, Recruit, Breed, Other };
 
+/// What stays in a level from its start to its end, looked up once per level rather than searched
+/// for every frame: the map's drinking places (rivers, the lake, barrels), the quest items, the wizards
+/// of the camps and the other owls.
+struct LevelResidents {
+    static LevelResidents Find();
+    std::vector<engine::Vector3> waters;
+    std::vector<engine::Handle<ItemHasBeenFound>> questItems;
+    std::vector<engine::Handle<Wizard>> wizards;
+    std::vector<engine::Handle<allyScript>> owls;
+};
+
 /// One look at the screen and the world around the owl, taken at the start of the pilot's frame.
 struct PilotSight {
-    /// Reads the scene as it stands now; `waters` are the drinking places of the map.
-    static PilotSight Look(const std::vector<engine::Vector3>& waters);
-    /// The drinking places of the loaded scene's map (rivers, the lake, barrels).
-    static std::vector<engine::Vector3> MapWaters();
+    /// Reads the scene as it stands now; `residents` are the level's, found when it started.
+    static PilotSight Look(const LevelResidents& residents);
     /// The nearest creature in sight that is `wanted`, or nullptr.
     const SeenCreature* Nearest(const std::function<bool(const SeenCreature&)>& wanted) const;
 
