@@ -3,6 +3,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/Terrain.h"
@@ -15,6 +16,7 @@
 #include "game/flock/neutralToAlly.h"
 #include "game/world/ItemHasBeenFound.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -43,12 +45,32 @@ float HeadingOf(const engine::Transform& transform) {
     return std::fmod(glm::degrees(std::atan2(forward.x, forward.z)) + 360.0f, 360.0f);
 }
 
-void CollectWaters(const engine::Transform& node, std::vector<engine::Vector3>& out) {
+void CollectWaters(const engine::Transform& node, std::vector<engine::Handle<engine::Object>>& out) {
     const std::string& name = node.object().name;
     if (name.starts_with("FOOD") &&
         (name.find("RIVER") != std::string::npos || name.find("Barrel") != std::string::npos))
-        out.push_back(node.position());
+        out.emplace_back(&node.object());
     for (size_t i = 0; i < node.childCount(); ++i) CollectWaters(*node.GetChild(i), out);
+}
+
+/// Units inside a water's edge that the owl aims for, so that its beak is surely in the water.
+constexpr float kIntoTheWater = 3;
+
+/// The point of a drinking place nearest to `from`: in its water box (a river runs for hundreds of
+/// units, the lake is as wide), or the place itself when it has no box.
+engine::Vector3 NearestWaterPoint(const engine::Object& water, const engine::Vector3& from) {
+    const engine::Transform& place = water.transform();
+    const auto* box = water.GetComponent<engine::BoxCollider>();
+    if (!box) return place.position();
+    const engine::Vector3 local = place.InverseTransformPoint(from);
+    const engine::Vector3 centre = box->center();
+    const engine::Vector3 half = box->size() * 0.5f;
+    const auto inside = [](float value, float middle, float reach) {
+        const float in = std::max(reach - kIntoTheWater, 0.0f);
+        return std::clamp(value, middle - in, middle + in);
+    };
+    return place.TransformPoint(
+        {inside(local.x, centre.x, half.x), centre.y, inside(local.z, centre.z, half.z)});
 }
 
 /// The flock button's picture against the two the owl's flock sense gives it.
@@ -181,11 +203,13 @@ PilotSight PilotSight::Look(const LevelResidents& residents) {
         if (glm::distance(at, sight.owlPosition) < kSightRadius) sight.questItems.push_back(at);
     }
     float best = 1e9f;
-    for (const engine::Vector3& water : residents.waters) {
-        const float d = glm::distance(water, sight.owlPosition);
+    for (const engine::Handle<engine::Object>& water : residents.waters) {
+        if (!water) continue;
+        const engine::Vector3 at = NearestWaterPoint(*water, sight.owlPosition);
+        const float d = glm::distance(at, sight.owlPosition);
         if (d < best) {
             best = d;
-            sight.nearestWater = water;
+            sight.nearestWater = at;
         }
     }
     return sight;

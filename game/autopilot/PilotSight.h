@@ -61,7 +61,7 @@ enum class FlockOffer { None, Recruit, Breed, Other };
 /// of the camps and the other owls.
 struct LevelResidents {
     static LevelResidents Find();
-    std::vector<engine::Vector3> waters;
+    std::vector<engine::Handle<engine::Object>> waters;
     std::vector<engine::Handle<ItemHasBeenFound>> questItems;
     std::vector<engine::Handle<Wizard>> wizards;
     std::vector<engine::Handle<allyScript>> owls;
@@ -117,7 +117,8 @@ struct PilotSight {
     std::vector<SeenOwl> owls;
     /// Quest items in sight (the flower, the fish): where the beak must touch them.
     std::vector<engine::Vector3> questItems;
-    /// The nearest water on the map (river, lake or barrel), when there is one.
+    /// The nearest point of the nearest water on the map (a river's bed, the lake, a barrel), when
+    /// there is one.
     std::optional<engine::Vector3> nearestWater;
 };
 
