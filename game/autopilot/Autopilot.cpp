@@ -14,7 +14,9 @@
 #include "game/autopilot/FindQuestItem.h"
 #include "game/autopilot/HuntMissionPrey.h"
 #include "game/autopilot/KeepAlive.h"
+#include "game/autopilot/PilotSpells.h"
 #include "game/autopilot/PressScreens.h"
+#include "game/autopilot/RecruitOwls.h"
 #include "game/autopilot/SearchZone.h"
 #include "game/autopilot/SkipMission.h"
 #include "game/autopilot/Survive.h"
@@ -33,8 +35,10 @@ std::vector<std::unique_ptr<PilotBehaviour>> Autopilot::Behaviours() {
     std::vector<std::unique_ptr<PilotBehaviour>> list;
     list.push_back(std::make_unique<BuyUpgrades>());
     list.push_back(std::make_unique<PressScreens>());
+    list.push_back(std::make_unique<CastSpells>());
     list.push_back(std::make_unique<KeepAlive>());
     list.push_back(std::make_unique<EatAndDrink>());
+    list.push_back(std::make_unique<RecruitOwls>());
     list.push_back(std::make_unique<Survive>());
     list.push_back(std::make_unique<SkipMission>());
     list.push_back(std::make_unique<HuntMissionPrey>());
@@ -80,17 +84,16 @@ void Autopilot::Update() {
         SetEnabled(false);
         return;
     }
-    const std::string& scene = engine::World::Current().sceneName();
-    if (scene != waterScene_) {
-        waterScene_ = scene;
-        waters_ = PilotSight::MapWaters();
+    if (!residentsOwl_) {
+        residentsOwl_ = engine::World::Current().FindPath("Player");
+        residents_ = residentsOwl_ ? LevelResidents::Find() : LevelResidents();
     }
     memory_.cruiseHeight = cruiseHeight;
     memory_.skipAfter = skipAfter;
     memory_.surviving = survival;
     memory_.surviveFor = surviveFor;
     memory_.readingTime = engine::Platform::Host() == engine::PlatformHost::Headless ? 0.0f : readingTime;
-    const PilotSight sight = PilotSight::Look(waters_);
+    const PilotSight sight = PilotSight::Look(residents_);
     if (sight.scene == "game") {
         memory_.campaign.AddTime(engine::Time::deltaTime());
         if (survival) memory_.survival.AddTime(engine::Time::deltaTime());

@@ -52,9 +52,10 @@ private:
     std::vector<std::unique_ptr<PilotBehaviour>> behaviours_;
     PilotMemory memory_;
     PilotControls controls_;
-    /// The scene and the owl the water list belongs to.
-    std::string waterScene_;
-    std::vector<engine::Vector3> waters_;
+    /// The level's residents, and its owl, whose end (a new scene, or the level restarted) calls
+    /// for a new look-up.
+    LevelResidents residents_;
+    engine::Handle<engine::Object> residentsOwl_;
 };
 
 }  // namespace game

@@ -6,13 +6,19 @@
 
 namespace game {
 
-/// Counts game time and deaths for the level being played and logs "autopilot: ..." lines.
+/// Counts game time, deaths and spells for the level being played, and the companions and babies the
+/// pilot has gained so far, and logs "autopilot: ..." lines.
 class CampaignRecord {
 public:
     /// A level was picked in the level list (or followed by Next).
     void StartLevel(int32_t level);
     void AddTime(float seconds) { levelTime_ += seconds; }
     void AddDeath() { ++deaths_; }
+    /// A spell the pilot cast in this level (heal, swipe, back attack).
+    void AddSpell() { ++spells_; }
+    /// The pilot recruited a companion or raised a baby: logs it, with the count so far.
+    void AddCompanion();
+    void AddBaby();
     /// The HUD's gold and player level as last seen (the win screen covers them).
     void SeeHud(const std::string& gold, const std::string& playerLevel);
     /// The win screen came up with this reward (gold): logs the level's line, once.
@@ -33,6 +39,9 @@ private:
     int32_t level_ = 0;
     float levelTime_ = 0;
     int32_t deaths_ = 0;
+    int32_t spells_ = 0;
+    int32_t companions_ = 0;
+    int32_t babies_ = 0;
     bool skipped_ = false;
     bool reported_ = false;
     int32_t won_ = 0;

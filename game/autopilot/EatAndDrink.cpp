@@ -49,8 +49,10 @@ bool EatAndDrink::Act(const PilotSight& sight, PilotMemory& /*memory*/, PilotCon
         thirstPause_ = kThirstPause;
     }
     if (eating_) {
-        const auto carcass = sight.Nearest(
-            [](const SeenCreature& seen) { return seen.dead && seen.distance < kCarcassRadius; });
+        const auto carcass = sight.Nearest([](const SeenCreature& seen) {
+            // A fallen wizard is no meal: it vanishes.
+            return seen.dead && seen.kind != kWizardKind && seen.distance < kCarcassRadius;
+        });
         if (carcass) {
             FeedAt(sight, carcass->position, controls);
             return true;

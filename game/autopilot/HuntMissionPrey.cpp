@@ -19,7 +19,12 @@ bool HuntMissionPrey::Act(const PilotSight& sight, PilotMemory& memory, PilotCon
     if (wanted.kind == 0) return false;
     const SeenCreature* prey = sight.Nearest([&](const SeenCreature& seen) {
         if (seen.dead || seen.kind != wanted.kind || (wanted.giant && seen.size < kGiantSize)) return false;
-        return wanted.anywhere || LikelyInZone(sight, memory, seen.position);
+        if (wanted.anywhere) return true;
+        // A pack member is picked only from inside the zone: others of its kind roam on the way.
+        if (wanted.pack)
+            return seen.body.get() == memory.quarry.get() ||
+                   (!sight.arrowHeading && LikelyInZone(sight, memory, seen.position));
+        return LikelyInZone(sight, memory, seen.position);
     });
     if (!prey) return false;
     ChaseAndBite(sight, *prey, memory, controls);

@@ -41,7 +41,7 @@ MissionPrey PreyOfMission(std::string_view title) {
     const bool pack = title.find("pack") != std::string_view::npos;
     for (const auto& [word, kind] : kWords)
         if (title.find(word) != std::string_view::npos)
-            return {kind, giant, giant || pack || kind == kEagleKind};
+            return {kind, giant, giant || kind == kEagleKind, pack};
     return {};
 }
 

@@ -13,9 +13,13 @@ struct MissionPrey {
     int32_t kind = 0;
     /// A giant of that kind ("Kill a Giant Bear"): the one creature far bigger than the rest.
     bool giant = false;
-    /// Worth chasing wherever it is seen: giants and the pack count wherever they die, and eagles
-    /// fly wide zones (or carry theirs along).
+    /// Worth chasing wherever it is seen: giants count wherever they die, and eagles fly wide zones
+    /// (or carry theirs along).
     bool anywhere = false;
+    /// A pack ("Kill pack of 5 bears"): its members count wherever they die, but others of the kind
+    /// roam the world too and do not, so a member is picked in the zone, where the pack waits, and
+    /// then chased wherever the fight goes.
+    bool pack = false;
 };
 
 /// The prey of a mission title ("Kill 3 rabbits", "Kill a Giant Wolf", "Kill flock of 5 eagles").

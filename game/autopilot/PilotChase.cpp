@@ -1,8 +1,10 @@
-// The chase: lead, approach speed, bite range.
+// The chase: lead, approach speed, the strike.
 #include "game/autopilot/PilotChase.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "game/autopilot/PilotReach.h"
+#include "game/autopilot/PilotSpells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,24 +14,6 @@ namespace {
 
 /// The owl's speed at full stick, units per second, to lead a running quarry.
 constexpr float kOwlSpeed = 18;
-/// The beak's reach: a box this far ahead of the owl's centre, this wide and this deep (units), from
-/// this far below the owl to this far above it.
-constexpr float kBeakAhead = 0.9f;
-constexpr float kBeakHalfWidth = 0.65f;
-constexpr float kBeakBelow = 1.05f;
-constexpr float kBeakAbove = 0.45f;
-
-/// Whether the creature is right under the beak, where a bite lands.
-bool UnderTheBeak(const PilotSight& sight, const engine::Vector3& at) {
-    const float heading = glm::radians(sight.owlHeading);
-    const engine::Vector3 forward(std::sin(heading), 0, std::cos(heading));
-    const engine::Vector3 right(forward.z, 0, -forward.x);
-    const engine::Vector3 to = at - sight.owlPosition;
-    const float ahead = glm::dot(to, forward) - kBeakAhead;
-    const float side = glm::dot(to, right);
-    return std::abs(ahead) < kBeakHalfWidth && std::abs(side) < kBeakHalfWidth && to.y > -kBeakBelow &&
-           to.y < kBeakAbove;
-}
 
 float BearingTo(const engine::Vector3& from, const engine::Vector3& to) {
     return glm::degrees(std::atan2(to.x - from.x, to.z - from.z));
@@ -51,10 +35,7 @@ void ChaseAndBite(const PilotSight& sight, const SeenCreature& quarry, PilotMemo
         std::remainder(BearingTo(sight.owlPosition, quarry.position) - sight.owlHeading, 360.0f);
     const float flat = glm::length(
         engine::Vector2(quarry.position.x - sight.owlPosition.x, quarry.position.z - sight.owlPosition.z));
-    if (UnderTheBeak(sight, quarry.position)) {
-        controls.Tap(quarry.hostile ? "CombatButtons/SwipeButton" : "CombatButtons/BiteButton") ||
-            controls.Tap("CombatButtons/BiteButton");
-    }
+    if (InFrontReach(sight, quarry)) StrikeInFront(sight, quarry, memory, controls);
     const float lead = std::min(quarry.distance / kOwlSpeed, 0.5f);
     const engine::Vector3 aim = quarry.position + velocity * lead + engine::Vector3(0, 0.3f, 0);
     // Straight on at full speed, right through a running animal; off to the side: slow for a tight

@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// One frame of the chase: leads the quarry, flies through it and taps the bite (or the swipe on an
-/// attacker) when it is right in front.
+/// One frame of the chase: leads the quarry, flies through it and strikes (StrikeInFront) when it is
+/// right in front.
 void ChaseAndBite(const PilotSight& sight, const SeenCreature& quarry, PilotMemory& memory,
                   PilotControls& controls);
 

@@ -15,8 +15,9 @@
 namespace game {
 
 void PilotControls::SetAxis(const std::string& name, float value) {
+    // Before the level's joystick exists (the menu): a stand-in, which the joystick takes over.
     if (!engine::VirtualInput::AxisExists(name))
-        engine::VirtualInput::RegisterAxis(std::make_shared<engine::VirtualAxis>(name));
+        engine::VirtualInput::RegisterAxis(std::make_shared<engine::VirtualAxis>(name, /*standIn=*/true));
     engine::VirtualInput::SetAxis(name, value);
 }
 

@@ -16,8 +16,14 @@ class Object;
 
 namespace game {
 
+class ItemHasBeenFound;
+class Wizard;
+class allyScript;
+
 /// The kind the pilot gives eagles, which fly and have no ground animal's kind code.
 inline constexpr int32_t kEagleKind = -1;
+/// The kind the pilot gives wizards, who guard their camps and pay nothing.
+inline constexpr int32_t kWizardKind = -2;
 
 /// A creature the owl can see.
 struct SeenCreature {
@@ -28,23 +34,49 @@ struct SeenCreature {
     float size = 1;
     engine::Vector3 position{0};
     float distance = 0;
+    /// How tall it stands above `position` where a blow can land on it; 0 for the animals, whose
+    /// feet are where the owl aims.
+    float height = 0;
     /// Lying still: killed.
     bool dead = false;
     /// Coming at the owl or biting it.
     bool hostile = false;
 };
 
+/// Another owl in sight: one that waits to be recruited, or one of the owl's own flock.
+struct SeenOwl {
+    engine::Handle<engine::Object> body;
+    engine::Vector3 position{0};
+    float distance = 0;
+    /// Follows the owl: a companion or a baby.
+    bool companion = false;
+    bool baby = false;
+};
+
+/// What the flock button offers while it shows, told by its picture.
+enum class FlockOffer { None, Recruit, Breed, Other };
+
+/// What stays in a level from its start to its end, looked up once per level rather than searched
+/// for every frame: the map's drinking places (rivers, the lake, barrels), the quest items, the wizards
+/// of the camps and the other owls.
+struct LevelResidents {
+    static LevelResidents Find();
+    std::vector<engine::Handle<engine::Object>> waters;
+    std::vector<engine::Handle<ItemHasBeenFound>> questItems;
+    std::vector<engine::Handle<Wizard>> wizards;
+    std::vector<engine::Handle<allyScript>> owls;
+};
+
 /// One look at the screen and the world around the owl, taken at the start of the pilot's frame.
 struct PilotSight {
-    /// Reads the scene as it stands now; `waters` are the drinking places of the map.
-    static PilotSight Look(const std::vector<engine::Vector3>& waters);
-    /// The drinking places of the loaded scene's map (rivers, the lake, barrels).
-    static std::vector<engine::Vector3> MapWaters();
+    /// Reads the scene as it stands now; `residents` are the level's, found when it started.
+    static PilotSight Look(const LevelResidents& residents);
     /// The nearest creature in sight that is `wanted`, or nullptr.
     const SeenCreature* Nearest(const std::function<bool(const SeenCreature&)>& wanted) const;
 
     /// Adds a creature to `creatures` if it is within `radius` of the owl.
-    void See(const engine::Behaviour& creature, int32_t kind, bool dead, bool hostile, float radius);
+    void See(const engine::Behaviour& creature, int32_t kind, bool dead, bool hostile, float radius,
+             float height = 0);
 
     std::string scene;
     // -- the screens over the game
@@ -70,6 +102,8 @@ struct PilotSight {
     std::string reward;
     /// The food button shows: something to eat or drink is in front of the owl.
     bool canEat = false;
+    /// The flock button shows and offers this.
+    FlockOffer flockOffer = FlockOffer::None;
     // -- the owl and its arrow
     bool owlPresent = false;
     engine::Vector3 owlPosition{0};
@@ -80,9 +114,11 @@ struct PilotSight {
     /// The zone arrow's heading while it shows (the owl is outside the zone).
     std::optional<float> arrowHeading;
     std::vector<SeenCreature> creatures;
+    std::vector<SeenOwl> owls;
     /// Quest items in sight (the flower, the fish): where the beak must touch them.
     std::vector<engine::Vector3> questItems;
-    /// The nearest water on the map (river, lake or barrel), when there is one.
+    /// The nearest point of the nearest water on the map (a river's bed, the lake, a barrel), when
+    /// there is one.
     std::optional<engine::Vector3> nearestWater;
 };
 

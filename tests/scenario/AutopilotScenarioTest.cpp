@@ -8,6 +8,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/input/Input.h"
 #include "game/autopilot/Autopilot.h"
+#include "game/core/GameManager.h"
+#include "game/creatures/Wizard.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,73 @@ TEST(AutopilotScenario, WinsTheFirstLevelsFromTheMenuInOrderFromAnEmptyStore) {
     EXPECT_EQ(engine::Prefs::GetInt("tutor", 0), 1) << "the pilot read through the tutorial";
     for (const engine::LogLine& line : engine::Log::Lines())
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+/// Whether the pilot has logged a line that starts with `head`.
+bool Logged(const std::string& head) {
+    for (const engine::LogLine& line : engine::Log::Lines())
+        if (line.text.starts_with(head)) return true;
+    return false;
+}
+
+TEST(AutopilotScenario, RecruitsAndRaisesABabyWhereTheSlotsAllowAndGoesOnOtherwise) {
+    struct Case {
+        const char* store;
+        bool recruits;
+        bool raises;
+    };
+    // Level 11 starts on the meadow, two neutral owls in sight of the start.
+    const Case cases[] = {
+        {R"("tutor": 1, "LevelCurrent": 11, "PLEVEL": 10, "allyAmount": 1, "childAmount": 1)", true, true},
+        // The slot of level 5 already used: the button never comes, the level message does.
+        {R"("tutor": 1, "LevelCurrent": 11, "PLEVEL": 6, "MyAlly": 1)", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.store);
+        engine::Log::Clear();
+        GameSession s("game", StoreWith(c.store));
+        ASSERT_TRUE(engine::StartAutopilot(s.world()));
+        s.Simulate(15);
+        const auto* gm = s.world().FindObjectOfType<game::GameManager>();
+        ASSERT_NE(gm, nullptr);
+        EXPECT_EQ(Logged("autopilot: recruited a companion (1 so far)"), c.recruits);
+        EXPECT_EQ(Logged("autopilot: raised a baby (1 so far)"), c.raises);
+        EXPECT_EQ(gm->playerInfo.MyAlly, 1);
+        EXPECT_EQ(gm->playerInfo.MyChildren, c.raises ? 1 : 0);
+        const engine::Object* owl = s.Find("Player");
+        ASSERT_NE(owl, nullptr);
+        EXPECT_GT(glm::distance(owl->transform().position(), engine::Vector3(0, 22.6f, -120)), 60)
+            << "the pilot went on with the mission";
+    }
+}
+
+TEST(AutopilotScenario, CastsTheSwipeAtAWizardInFrontAndTheBackAttackAtOneBehind) {
+    struct Case {
+        const char* where;
+        /// Where the owl is put from the wizard's feet, facing north (+z).
+        engine::Vector3 fromWizard;
+    };
+    const Case cases[] = {{"in front", {0, 1, -1}}, {"behind", {0, 1, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        GameSession s("game", StoreWith(R"("tutor": 1, "LevelCurrent": 3)"));
+        // Into the flower's camp, which wakes its wizards.
+        engine::Object* owl = s.Find("Player");
+        ASSERT_NE(owl, nullptr);
+        owl->transform().SetPosition({228, 25, 535});
+        s.Simulate(0.5f);
+        auto* wizard = s.Get<game::Wizard>("WizardCamps/FlowerGuardWizards/Wizard1");
+        ASSERT_NE(wizard, nullptr);
+        ASSERT_TRUE(wizard->object().activeInHierarchy());
+        owl->transform().SetPosition(wizard->transform().position() + c.fromWizard);
+        owl->transform().SetRotation(engine::Quaternion(1, 0, 0, 0));
+        // A physics step for the owl's probes to meet the wizard, as they would on the way in.
+        s.Frames(2);
+        ASSERT_TRUE(engine::StartAutopilot(s.world()));
+        s.Frames(3);
+        // Two bites' worth (the owl's bite takes 25).
+        EXPECT_FLOAT_EQ(wizard->hp, 70);
+    }
 }
 
 TEST(AutopilotScenario, APersonTouchingAControlTakesOver) {
