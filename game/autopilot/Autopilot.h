@@ -30,7 +30,7 @@ public:
     /// Units above the ground the owl cruises at on its way (default 12).
     float cruiseHeight = 12;
     /// Game seconds a mission may take before the pilot gives up on it (default 300).
-    float skipAfter = 300;
+    float skipAfter = 450;
     /// Real seconds the pilot gives each menu, tutorial and end screen in the window, so that a watcher
     /// can read them (default 1.5); headless it taps at once.
     float readingTime = 1.5f;

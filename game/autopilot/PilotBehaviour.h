@@ -44,7 +44,7 @@ struct PilotMemory {
     /// Units above the ground to cruise at (the Autopilot's configuration).
     float cruiseHeight = 12;
     /// Game seconds a mission may take before the pilot gives up on it.
-    float skipAfter = 300;
+    float skipAfter = 450;
     /// Real seconds between two taps on the screens outside the flight, so that a watcher can read them.
     float readingTime = 0;
 };
