@@ -97,6 +97,9 @@ private:
     bool Overlapping(const WorldShape& shape, btCollisionObject& probe, ColliderRecord& record);
     /// Bullet's exact answer, for shapes our own tests do not cover.
     bool Penetrating(btCollisionObject& a, btCollisionObject& b);
+    /// Whether every body's layer summary still matches its parts' objects (no layer changed since the
+    /// last step took them).
+    bool LayerSummariesCurrent() const { return layerChanges_ == LayerNumber::changes() && !layersMoved_; }
     /// The collider's Bullet object, placed where the collider is (a body's parts only get placed on demand).
     static btCollisionObject& Probe(ColliderRecord& record);
 
