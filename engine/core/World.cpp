@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <tuple>
 
@@ -23,6 +24,11 @@ World* gCurrent = nullptr;
 
 World::World() : previous_(gCurrent) {
     gCurrent = this;
+}
+
+uint32_t NextSystemSlot() {
+    static std::atomic<uint32_t> next{0};
+    return next.fetch_add(1);
 }
 
 World::~World() {
