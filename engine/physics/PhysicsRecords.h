@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/physics/KinematicVelocity.h"
 #include "engine/physics/LayerSummary.h"
 #include "engine/physics/ShapeFactory.h"
 #include "engine/physics/WorldShape.h"
@@ -108,8 +109,9 @@ struct BodyRecord {
     /// worked out its velocity as zero, and from the next it sleeps, costing Bullet's step nothing, until
     /// it moves again.
     int restingSteps = 0;
-    /// Velocity before the current step, for collision reports.
+    /// Velocity before the current step, for collision reports (bodies that may have contacts only).
     Vector3 stepStartVelocity{0};
+    DeferredVelocity deferredVelocity;
 };
 
 inline ColliderRecord* AsColliderRecord(const btCollisionObject& object) {

@@ -295,6 +295,7 @@ void PhysicsSystem::Reconfigure(Rigidbody& rigidbody) {
 }
 
 void PhysicsSystem::ApplySettings(BodyRecord& b) {
+    SettleVelocity(b);
     const Rigidbody& settings = *b.rigidbody;
     btRigidBody& body = *b.body;
     int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;

@@ -84,7 +84,10 @@ void PhysicsSystem::SyncBody(BodyRecord& b) {
     } else if (b.kinematic && b.restingSteps < 2 && ++b.restingSteps == 2) {
         b.body->forceActivationState(ISLAND_SLEEPING);
     }
-    b.stepStartVelocity = ToEngine(b.body->getLinearVelocity());
+    if (!MayDeferVelocity(b)) {
+        SettleVelocity(b);
+        b.stepStartVelocity = ToEngine(b.body->getLinearVelocity());
+    }
 }
 
 void PhysicsSystem::Wake(BodyRecord& b) {
