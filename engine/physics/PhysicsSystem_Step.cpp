@@ -1,5 +1,6 @@
 // The fixed step: taking game code's moves, stepping Bullet, writing poses back, and the callbacks.
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
@@ -16,6 +17,9 @@
 namespace engine {
 namespace {
 
+/// How many bodies or pairs ahead the step's loops ask for memory.
+constexpr int kPrefetchAhead = 8;
+
 // The trigger rule: a trigger on one side, a body on at least one side, and not both parts of one body.
 bool TriggerPairCounts(const ColliderRecord& a, const ColliderRecord& b) {
     return (a.trigger || b.trigger) && (a.body || b.body) && a.body != b.body;
@@ -29,7 +33,16 @@ Vector3 StepStartVelocity(const btCollisionObject& object) {
 }  // namespace
 
 void PhysicsSystem::FixedStep(float dt) {
-    for (const auto& body : bodies_) SyncBody(*body);
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        // Records, transforms and Bullet bodies lie apart in memory: ask for those a few bodies ahead.
+        if (i + kPrefetchAhead < bodies_.size()) Prefetch(bodies_[i + kPrefetchAhead].get());
+        if (i + kPrefetchAhead / 2 < bodies_.size()) {
+            const BodyRecord& near = *bodies_[i + kPrefetchAhead / 2];
+            Prefetch(near.transform);
+            Prefetch(near.body.get());
+        }
+        SyncBody(*bodies_[i]);
+    }
     for (ColliderRecord* record : statics_) SyncOwnObject(*record);
     if (layerChanges_ != LayerNumber::changes()) RetakeLayers();
     if (layersMoved_ || matrixVersion_ != Physics::matrixVersion()) RefreshPairsForLayers();
@@ -149,6 +162,10 @@ void PhysicsSystem::WriteBack(BodyRecord& b) {
 void PhysicsSystem::CollectTriggerPairs() {
     const btBroadphasePairArray& pairs = bullet_->world().getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
+        if (i + kPrefetchAhead < pairs.size()) {
+            Prefetch(pairs[i + kPrefetchAhead].m_pProxy0);
+            Prefetch(pairs[i + kPrefetchAhead].m_pProxy1);
+        }
         const btBroadphasePair& pair = pairs[i];
         const int roles = pair.m_pProxy0->m_collisionFilterGroup | pair.m_pProxy1->m_collisionFilterGroup;
         if (!(roles & (proxy_role::kTrigger | proxy_role::kHasTriggers))) continue;
