@@ -66,10 +66,12 @@ void World::ForEachStarted(FrameHook hook, Fn&& fn) {
         return i < list.size() && list[i] < behaviours_.size() ? behaviours_[list[i]] : nullptr;
     };
     for (size_t i = 0; i < count && i < list.size(); ++i) {
-        // Behaviours and their objects lie apart in memory: ask for the ones a few turns ahead, the
-        // behaviour first and its object (whose address it holds) once the behaviour has had time to come.
+        // Behaviours, their objects and transforms lie apart in memory: ask for them a few turns ahead, each
+        // once the one that holds its address has had time to come.
         if (const Behaviour* ahead = at(i + kPrefetchAhead)) Prefetch(ahead);
         if (const Behaviour* near = at(i + kPrefetchAhead / 2)) Prefetch(&near->object_->activeInHierarchy_);
+        // Nearly every hook works on its transform.
+        if (const Behaviour* next = at(i + kPrefetchAhead / 4)) Prefetch(next->object_->transform_);
         Behaviour* b = at(i);
         if (b && b->started_ && b->enabled_ && b->object_->activeInHierarchy_) fn(*b);
     }
