@@ -5,6 +5,7 @@
 #include "engine/anim/ClipSetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -207,6 +208,18 @@ void Animation::Advance(float dt) {
             const float k = state.fadeElapsed_ / state.fadeLength_;
             state.weight_ = state.fadeFrom_ + (state.fadeTo_ - state.fadeFrom_) * k;
         }
+    }
+}
+
+void Animation::PrefetchForAdvance(size_t turns) const {
+    if (turns >= 8) {
+        Prefetch(&playing_);
+    } else if (playing_.empty()) {
+        return;
+    } else if (turns >= 4) {
+        Prefetch(playing_.data());
+    } else {
+        Prefetch(playing_.front());
     }
 }
 

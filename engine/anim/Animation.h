@@ -56,6 +56,9 @@ public:
 
     /// Moves every playing clip on by `dt` seconds of scaled time (called by AnimationSystem).
     void Advance(float dt);
+    /// Asks for the memory Advance reads, `turns` visits ahead of it: the list of playing clips from 8
+    /// on, the list's entries from 4, the first playing clip from 2 (each once the one before is here).
+    void PrefetchForAdvance(size_t turns) const;
 
     static void Reflect(TypeBuilder<Animation>& t);
 

@@ -10,7 +10,8 @@ namespace engine {
 void AnimationSystem::AfterUpdate() {
     const float dt = Time::deltaTime();
     if (dt <= 0.0f) return;
-    players_.ForEach([dt](Animation& player) { player.Advance(dt); });
+    players_.ForEach([dt](Animation& player) { player.Advance(dt); },
+                     [](const Animation& player, size_t turns) { player.PrefetchForAdvance(turns); });
     animators_.ForEach([dt](Animator& animator) { animator.Advance(dt); });
 }
 

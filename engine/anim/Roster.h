@@ -29,9 +29,20 @@ public:
 
     template <class Fn>
     void ForEach(Fn&& visit) {
+        ForEach(visit, [](const T&, size_t) {});
+    }
+
+    /// As above, calling `ahead(member, turns)` first on the members 8, 4 and 2 turns ahead: members lie
+    /// apart in memory, and a visit that follows pointers can ask for the memory it will need early.
+    template <class Fn, class Ahead>
+    void ForEach(Fn&& visit, Ahead&& ahead) {
         walking_ = true;
         const size_t count = members_.size();
         for (size_t i = 0; i < count; ++i) {
+            for (const size_t turns : {size_t{8}, size_t{4}, size_t{2}}) {
+                if (i + turns >= count) continue;
+                if (const T* member = members_[i + turns]) ahead(*member, turns);
+            }
             if (T* member = members_[i]) visit(*member);
         }
         walking_ = false;

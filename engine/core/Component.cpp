@@ -11,7 +11,7 @@ namespace engine {
 Transform& Component::transform() const {
     return object_->transform();
 }
-bool Component::CompareTag(const std::string& tag) const {
+bool Component::CompareTag(std::string_view tag) const {
     return object_->tag == tag;
 }
 

@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -42,7 +43,7 @@ public:
 
     Object& object() const { return *object_; }
     Transform& transform() const;
-    bool CompareTag(const std::string& tag) const;
+    bool CompareTag(std::string_view tag) const;
     /// The reflected type, or nullptr for an unregistered class.
     const TypeInfo* type() const { return type_; }
     virtual bool IsBehaviour() const { return false; }

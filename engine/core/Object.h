@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -27,7 +28,8 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Activates or deactivates the object and so its subtree's behaviours (OnEnable/OnDisable).
     void SetActive(bool active);
-    bool CompareTag(const std::string& t) const { return tag == t; }
+    // A view, so that comparing with a literal (every frame, in game code) builds no string.
+    bool CompareTag(std::string_view t) const { return tag == t; }
 
     Transform& transform() const { return *transform_; }
     World* world() const { return world_; }

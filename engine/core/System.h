@@ -1,6 +1,8 @@
 // Engine subsystems (physics, animation, audio, UI) that take part in every frame.
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 /// A per-world subsystem. The world calls its hooks at fixed points of the frame, in the order the
@@ -19,5 +21,14 @@ public:
     /// Before the objects of the old scene are destroyed by a scene load.
     virtual void SceneUnloading() {}
 };
+
+/// A small number per system type, the same in every world, handed out on first use: worlds find their
+/// systems by it without hashing a type (game code looks systems up every frame, e.g. for ray casts).
+uint32_t NextSystemSlot();
+template <class T>
+uint32_t SystemSlot() {
+    static const uint32_t slot = NextSystemSlot();
+    return slot;
+}
 
 }  // namespace engine

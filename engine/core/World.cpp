@@ -3,12 +3,14 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <tuple>
 
@@ -19,10 +21,18 @@ constexpr int kMaxFixedStepsPerFrame = 50;
 
 namespace {
 World* gCurrent = nullptr;
-}
+/// How many entries ahead the per-frame passes ask for memory: enough to cover a load's wait with the
+/// work of the calls between.
+constexpr size_t kPrefetchAhead = 8;
+}  // namespace
 
 World::World() : previous_(gCurrent) {
     gCurrent = this;
+}
+
+uint32_t NextSystemSlot() {
+    static std::atomic<uint32_t> next{0};
+    return next.fetch_add(1);
 }
 
 World::~World() {
@@ -52,8 +62,17 @@ void World::ForEachStarted(FrameHook hook, Fn&& fn) {
     const std::vector<uint32_t>& list = hookLists_[static_cast<size_t>(hook)];
     // Behaviours added during the pass wait for the next one; a scene loaded by a hook may shrink the lists.
     const size_t count = list.size();
+    const auto at = [&](size_t i) {
+        return i < list.size() && list[i] < behaviours_.size() ? behaviours_[list[i]] : nullptr;
+    };
     for (size_t i = 0; i < count && i < list.size(); ++i) {
-        Behaviour* b = list[i] < behaviours_.size() ? behaviours_[list[i]] : nullptr;
+        // Behaviours, their objects and transforms lie apart in memory: ask for them a few turns ahead, each
+        // once the one that holds its address has had time to come.
+        if (const Behaviour* ahead = at(i + kPrefetchAhead)) Prefetch(ahead);
+        if (const Behaviour* near = at(i + kPrefetchAhead / 2)) Prefetch(&near->object_->activeInHierarchy_);
+        // Nearly every hook works on its transform.
+        if (const Behaviour* next = at(i + kPrefetchAhead / 4)) Prefetch(next->object_->transform_);
+        Behaviour* b = at(i);
         if (b && b->started_ && b->enabled_ && b->object_->activeInHierarchy_) fn(*b);
     }
 }

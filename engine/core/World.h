@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -148,7 +147,8 @@ private:
     /// Prototype trees of loaded templates, root first.
     std::unordered_map<std::string, std::vector<std::unique_ptr<Object>>> templates_;
     std::vector<std::unique_ptr<System>> systems_;
-    std::unordered_map<std::type_index, System*> systemsByType_;
+    /// By SystemSlot; nullptr for a type this world has none of.
+    std::vector<System*> systemsBySlot_;
     RoutineScheduler routines_;
     std::string sceneName_;
     bool quitRequested_ = false;
@@ -185,19 +185,20 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T& World::GetSystem() {
-    const auto it = systemsByType_.find(typeid(T));
-    if (it != systemsByType_.end()) return *static_cast<T*>(it->second);
+    if (T* found = FindSystem<T>()) return *found;
     auto system = std::make_unique<T>();
     T& ref = *system;
-    systemsByType_[typeid(T)] = system.get();
+    const uint32_t slot = SystemSlot<T>();
+    if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
+    systemsBySlot_[slot] = system.get();
     systems_.push_back(std::move(system));
     return ref;
 }
 
 template <class T>
 T* World::FindSystem() const {
-    const auto it = systemsByType_.find(typeid(T));
-    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    const uint32_t slot = SystemSlot<T>();
+    return slot < systemsBySlot_.size() ? static_cast<T*>(systemsBySlot_[slot]) : nullptr;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/physics/KinematicVelocity.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -23,7 +24,7 @@ public:
     BulletWorld(const BulletWorld&) = delete;
     BulletWorld& operator=(const BulletWorld&) = delete;
 
-    btDiscreteDynamicsWorld& world() { return world_; }
+    DynamicsWorld& world() { return world_; }
     btCollisionDispatcher& dispatcher() { return dispatcher_; }
 
     /// Adds a static solid collider; pairs are found at once.
@@ -50,7 +51,7 @@ private:
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     PairRules rules_;
-    btDiscreteDynamicsWorld world_;
+    DynamicsWorld world_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/physics/KinematicVelocity.h"
 #include "engine/physics/LayerSummary.h"
 #include "engine/physics/ShapeFactory.h"
 #include "engine/physics/WorldShape.h"
@@ -41,15 +42,22 @@ inline constexpr int kInert = 16;
 inline constexpr uint64_t kNeverSynced = std::numeric_limits<uint64_t>::max();
 inline constexpr size_t kNoIndex = std::numeric_limits<size_t>::max();
 
-struct ColliderRecord {
-    // What the pair tests of every step read comes first, together: a pair costs fewer cache lines.
+// Cache-line aligned: what every step reads of a record (its pair tests and the check whether a body's
+// part moved) fills the first line, the world shape the second.
+struct alignas(64) ColliderRecord {
     Collider* collider = nullptr;
     /// Cached from the component, which never changes them: its creation serial, object and transform.
     uint32_t serial = 0;
     /// The collider's trigger flag as it was when attached.
     bool trigger = false;
+    /// A body's part: whether where it sits in the body's frame must be worked out again (see `local`).
+    bool placementDirty = true;
     /// Its object's layer as of the last step (or attaching); the step's pair tests read this copy.
     int layer = 0;
+    Transform* transform = nullptr;
+    /// Transform version the Bullet pose was taken at (static colliders), or the version of the chain
+    /// between the collider and its body (a body's parts).
+    uint64_t poseVersion = kNeverSynced;
     /// The body it moves with, or nullptr when static; and that body's object when it is another object
     /// (trigger and collision calls go there too).
     BodyRecord* body = nullptr;
@@ -57,7 +65,6 @@ struct ColliderRecord {
     Object* object = nullptr;
     /// Where the shape is now; kept up to date whenever its Bullet pose changes.
     WorldShape world;
-    Transform* transform = nullptr;
     /// Static colliders: the pair rules' view of its layer.
     LayerSummary layers;
     std::unique_ptr<btCollisionShape> shape;
@@ -71,12 +78,8 @@ struct ColliderRecord {
     size_t staticIndex = kNoIndex;
     /// Index in PhysicsSystem::colliders_.
     size_t index = kNoIndex;
-    /// Transform version the Bullet pose was taken at (static colliders), or the version of the chain
-    /// between the collider and its body (a body's parts).
-    uint64_t poseVersion = kNeverSynced;
-    /// A body's part: where it sits in the body's frame, and whether that must be worked out again.
+    /// A body's part: where it sits in the body's frame.
     btTransform local = btTransform::getIdentity();
-    bool placementDirty = true;
     /// Static colliders: in the Bullet world (solid) or its broadphase (trigger). A body's parts live in
     /// the body's compound shape; for them this is a probe placed where the shape is, for exact overlap
     /// questions.
@@ -108,8 +111,9 @@ struct BodyRecord {
     /// worked out its velocity as zero, and from the next it sleeps, costing Bullet's step nothing, until
     /// it moves again.
     int restingSteps = 0;
-    /// Velocity before the current step, for collision reports.
+    /// Velocity before the current step, for collision reports (bodies that may have contacts only).
     Vector3 stepStartVelocity{0};
+    DeferredVelocity deferredVelocity;
 };
 
 inline ColliderRecord* AsColliderRecord(const btCollisionObject& object) {

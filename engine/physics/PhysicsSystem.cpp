@@ -230,7 +230,14 @@ void PhysicsSystem::Add(Rigidbody& rigidbody) {
     BodyRecord& b = *record;
     b.rigidbody = &rigidbody;
     b.transform = &rigidbody.transform();
-    b.id = ++lastBodyId_;
+    if (freeBodyIds_.empty()) {
+        b.id = static_cast<int>(bodiesById_.size());
+        bodiesById_.push_back(&b);
+    } else {
+        b.id = freeBodyIds_.back();
+        freeBodyIds_.pop_back();
+        bodiesById_[static_cast<size_t>(b.id)] = &b;
+    }
     b.kinematic = rigidbody.isKinematic();
     b.index = bodies_.size();
     b.compound = std::make_unique<btCompoundShape>(NeedsChildTree(0));
@@ -266,6 +273,8 @@ void PhysicsSystem::Remove(Rigidbody& rigidbody) {
     bullet_->Remove(*b.body);
     b.inWorld = false;
     rigidbody.record_ = nullptr;
+    bodiesById_[static_cast<size_t>(b.id)] = nullptr;
+    freeBodyIds_.push_back(b.id);
     // Its colliders go to the next body up, or become static.
     std::vector<ColliderRecord*> parts;
     parts.swap(b.parts);
@@ -295,6 +304,7 @@ void PhysicsSystem::Reconfigure(Rigidbody& rigidbody) {
 }
 
 void PhysicsSystem::ApplySettings(BodyRecord& b) {
+    SettleVelocity(b);
     const Rigidbody& settings = *b.rigidbody;
     btRigidBody& body = *b.body;
     int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class btBroadphaseProxy;
 class btCollisionObject;
 class btCollisionShape;
 
@@ -87,6 +88,8 @@ private:
     void SyncOwnObject(ColliderRecord& record);
     void WriteBack(BodyRecord& body);
     void CollectTriggerPairs();
+    /// The body a broadphase proxy stands for, or nullptr for a static collider.
+    BodyRecord* BodyOf(const btBroadphaseProxy& proxy) const;
     void CollectContacts();
 
     /// Brings a body's parts' world shapes to where the body now is.
@@ -97,6 +100,9 @@ private:
     bool Overlapping(const WorldShape& shape, btCollisionObject& probe, ColliderRecord& record);
     /// Bullet's exact answer, for shapes our own tests do not cover.
     bool Penetrating(btCollisionObject& a, btCollisionObject& b);
+    /// Whether every body's layer summary still matches its parts' objects (no layer changed since the
+    /// last step took them).
+    bool LayerSummariesCurrent() const { return layerChanges_ == LayerNumber::changes() && !layersMoved_; }
     /// The collider's Bullet object, placed where the collider is (a body's parts only get placed on demand).
     static btCollisionObject& Probe(ColliderRecord& record);
 
@@ -109,7 +115,10 @@ private:
     std::unique_ptr<TriggerTracker> triggers_;
     std::unique_ptr<ContactTracker> contacts_;
     std::vector<const btCollisionObject*> queryScratch_;
-    int lastBodyId_ = 0;
+    /// Bodies by id (index 0 stands for no body): the step's pair loop goes from a broadphase proxy, whose
+    /// filter mask holds the id, straight to the record. Ids of removed bodies are handed out again.
+    std::vector<BodyRecord*> bodiesById_{nullptr};
+    std::vector<int> freeBodyIds_;
     /// Layer changes of live objects seen (LayerNumber::changes); whether a collider's layer changed since
     /// the pairs were last worked out; the matrix version they were worked out with.
     uint64_t layerChanges_ = LayerNumber::changes();

@@ -34,15 +34,30 @@ struct AnyPenetration final : btCollisionWorld::ContactResultCallback {
     }
 };
 
-// Keeps the closest hit on a wanted collider; for a body, the part hit is the compound child index.
+// Whether some part of the body may be wanted. With `summaryCurrent` (no layer changed since the body's
+// summary was made) its summary answers without visiting the parts; it may say yes for a layer out of
+// range, which the hit test then turns down.
+bool MayWantPart(const BodyRecord& body, uint32_t layerMask, QueryTriggers triggers, bool summaryCurrent) {
+    if (summaryCurrent) {
+        const uint32_t layers =
+            body.layers.solid | (triggers == QueryTriggers::Collide ? body.layers.trigger : 0u);
+        return (layers & layerMask) != 0;
+    }
+    return std::any_of(body.parts.begin(), body.parts.end(),
+                       [&](const ColliderRecord* part) { return Wanted(*part, layerMask, triggers); });
+}
+
+// Keeps the closest hit on a wanted collider; for a body, the part hit is the compound child index. Bodies
+// with no wanted part are left out before Bullet tests the ray against their shapes.
 struct ClosestWantedHit final : btCollisionWorld::RayResultCallback {
-    ClosestWantedHit(uint32_t mask, QueryTriggers queryTriggers) : layerMask(mask), triggers(queryTriggers) {}
+    ClosestWantedHit(uint32_t mask, QueryTriggers queryTriggers, bool layerSummariesCurrent)
+        : layerMask(mask), triggers(queryTriggers), summariesCurrent(layerSummariesCurrent) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (const ColliderRecord* r = AsColliderRecord(object)) return Wanted(*r, layerMask, triggers);
         const BodyRecord* body = AsBodyRecord(object);
-        return body && !body->parts.empty();
+        return body && !body->parts.empty() && MayWantPart(*body, layerMask, triggers, summariesCurrent);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -62,6 +77,7 @@ struct ClosestWantedHit final : btCollisionWorld::RayResultCallback {
 
     uint32_t layerMask;
     QueryTriggers triggers;
+    bool summariesCurrent;
     ColliderRecord* hit = nullptr;
     btVector3 normal{0, 0, 0};
 };
@@ -103,10 +119,11 @@ bool PhysicsSystem::Penetrating(btCollisionObject& a, btCollisionObject& b) {
 bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                             uint32_t layerMask, QueryTriggers triggers, RaycastHit& hit) {
     const float length = glm::length(direction);
-    if (!(length > 0) || !(maxDistance > 0)) return false;
+    // No layer in the mask: nothing can be hit.
+    if (!(length > 0) || !(maxDistance > 0) || layerMask == 0) return false;
     const Vector3 unit = direction / length;
     const float reach = std::min(maxDistance, kLongestRay);
-    ClosestWantedHit closest(layerMask, triggers);
+    ClosestWantedHit closest(layerMask, triggers, LayerSummariesCurrent());
     bullet_->world().rayTest(ToBullet(origin), ToBullet(origin + unit * reach), closest);
     if (!closest.hit) return false;
     hit.collider = closest.hit->collider;

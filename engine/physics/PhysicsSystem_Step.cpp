@@ -1,5 +1,6 @@
 // The fixed step: taking game code's moves, stepping Bullet, writing poses back, and the callbacks.
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
@@ -16,6 +17,9 @@
 namespace engine {
 namespace {
 
+/// How many bodies or pairs ahead the step's loops ask for memory.
+constexpr int kPrefetchAhead = 8;
+
 // The trigger rule: a trigger on one side, a body on at least one side, and not both parts of one body.
 bool TriggerPairCounts(const ColliderRecord& a, const ColliderRecord& b) {
     return (a.trigger || b.trigger) && (a.body || b.body) && a.body != b.body;
@@ -29,7 +33,16 @@ Vector3 StepStartVelocity(const btCollisionObject& object) {
 }  // namespace
 
 void PhysicsSystem::FixedStep(float dt) {
-    for (const auto& body : bodies_) SyncBody(*body);
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        // Records, transforms and Bullet bodies lie apart in memory: ask for those a few bodies ahead.
+        if (i + kPrefetchAhead < bodies_.size()) Prefetch(bodies_[i + kPrefetchAhead].get());
+        if (i + kPrefetchAhead / 2 < bodies_.size()) {
+            const BodyRecord& near = *bodies_[i + kPrefetchAhead / 2];
+            Prefetch(near.transform);
+            Prefetch(near.body.get());
+        }
+        SyncBody(*bodies_[i]);
+    }
     for (ColliderRecord* record : statics_) SyncOwnObject(*record);
     if (layerChanges_ != LayerNumber::changes()) RetakeLayers();
     if (layersMoved_ || matrixVersion_ != Physics::matrixVersion()) RefreshPairsForLayers();
@@ -84,7 +97,10 @@ void PhysicsSystem::SyncBody(BodyRecord& b) {
     } else if (b.kinematic && b.restingSteps < 2 && ++b.restingSteps == 2) {
         b.body->forceActivationState(ISLAND_SLEEPING);
     }
-    b.stepStartVelocity = ToEngine(b.body->getLinearVelocity());
+    if (!MayDeferVelocity(b)) {
+        SettleVelocity(b);
+        b.stepStartVelocity = ToEngine(b.body->getLinearVelocity());
+    }
 }
 
 void PhysicsSystem::Wake(BodyRecord& b) {
@@ -143,18 +159,48 @@ void PhysicsSystem::WriteBack(BodyRecord& b) {
     bullet_->Moved(*b.body);
 }
 
+BodyRecord* PhysicsSystem::BodyOf(const btBroadphaseProxy& proxy) const {
+    const auto id = static_cast<size_t>(proxy.m_collisionFilterMask);
+    return id < bodiesById_.size() ? bodiesById_[id] : nullptr;
+}
+
 void PhysicsSystem::CollectTriggerPairs() {
     const btBroadphasePairArray& pairs = bullet_->world().getPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
+    const int count = pairs.size();
+    // Each pair leads through its proxies to body records, their parts lists and the parts: ask for each
+    // of these some pairs ahead, each once the one holding its address has had time to come.
+    const auto ahead = [&](int i, auto&& prefetch) {
+        if (i >= count) return;
+        for (const btBroadphaseProxy* proxy : {pairs[i].m_pProxy0, pairs[i].m_pProxy1}) {
+            if (const BodyRecord* body = BodyOf(*proxy)) prefetch(*body);
+        }
+    };
+    const auto forEachPart = [this](const btBroadphaseProxy& proxy, auto&& visit) {
+        if (BodyRecord* body = BodyOf(proxy)) {
+            for (ColliderRecord* part : body->parts) visit(*part);
+        } else {
+            ForEachPart(*static_cast<const btCollisionObject*>(proxy.m_clientObject), visit);
+        }
+    };
+    for (int i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) {
+            Prefetch(pairs[i + kPrefetchAhead].m_pProxy0);
+            Prefetch(pairs[i + kPrefetchAhead].m_pProxy1);
+        }
+        ahead(i + kPrefetchAhead / 2, [](const BodyRecord& body) { Prefetch(&body.parts); });
+        ahead(i + kPrefetchAhead / 4, [](const BodyRecord& body) { Prefetch(body.parts.data()); });
+        ahead(i + 1, [](const BodyRecord& body) {
+            if (body.parts.empty()) return;
+            Prefetch(body.parts.front());
+            Prefetch(&body.parts.front()->world.b);
+        });
         const btBroadphasePair& pair = pairs[i];
         const int roles = pair.m_pProxy0->m_collisionFilterGroup | pair.m_pProxy1->m_collisionFilterGroup;
         if (!(roles & (proxy_role::kTrigger | proxy_role::kHasTriggers))) continue;
-        const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-        const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
         // Broadphase pairs are only candidates (bounds are padded and go stale); confirm each exactly. The
         // layers (which game code may change at any time) were taken at the start of the step.
-        ForEachPart(a, [&](ColliderRecord& partA) {
-            ForEachPart(b, [&](ColliderRecord& partB) {
+        forEachPart(*pair.m_pProxy0, [&](ColliderRecord& partA) {
+            forEachPart(*pair.m_pProxy1, [&](ColliderRecord& partB) {
                 if (TriggerPairCounts(partA, partB) && Physics::LayersCollide(partA.layer, partB.layer) &&
                     Overlapping(partA, partB)) {
                     triggers_->Found(partA, partB);

@@ -31,7 +31,9 @@ void Rigidbody::OnDisable() {
 }
 
 Vector3 Rigidbody::velocity() const {
-    return record_ ? ToEngine(record_->body->getLinearVelocity()) : velocity_;
+    if (!record_) return velocity_;
+    SettleVelocity(*record_);
+    return ToEngine(record_->body->getLinearVelocity());
 }
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
@@ -43,7 +45,9 @@ void Rigidbody::SetVelocity(const Vector3& velocity) {
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-    return record_ ? ToEngine(record_->body->getAngularVelocity()) : angularVelocity_;
+    if (!record_) return angularVelocity_;
+    SettleVelocity(*record_);
+    return ToEngine(record_->body->getAngularVelocity());
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& velocity) {

@@ -159,7 +159,12 @@ void BotController::TurnYaw(float degrees) {
     // Every turn leaves a rotation about the vertical alone, and another turn composes with it exactly;
     // any other rotation first loses its pitch and roll.
     const bool level = rotation.x == 0 && rotation.z == 0;
-    transform().SetRotation(glm::normalize(Heading(degrees) * (level ? rotation : Heading(YawOf(rotation)))));
+    // The turn is the same every frame of a steady frame rate: its sine and cosine are worked out once.
+    if (!(degrees == turnDegrees_)) {
+        turnDegrees_ = degrees;
+        turn_ = Heading(degrees);
+    }
+    transform().SetRotation(glm::normalize(turn_ * (level ? rotation : Heading(YawOf(rotation)))));
 }
 
 void BotController::ChangeState(int a) {

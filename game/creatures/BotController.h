@@ -7,6 +7,7 @@
 #include "game/core/NPCType.h"
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace engine {
@@ -134,6 +135,10 @@ private:
     void Die();
     bool OwlInMissionZone() const;
     void TurnBackFromWater();
+
+    /// The last turn TurnYaw made, in degrees and as a rotation.
+    float turnDegrees_ = std::numeric_limits<float>::quiet_NaN();
+    engine::Quaternion turn_{1, 0, 0, 0};
 };
 
 }  // namespace game

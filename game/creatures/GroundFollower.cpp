@@ -13,6 +13,9 @@ namespace game {
 
 void GroundFollower::Awake() {
     if (model) restRotation_ = model->localRotation();
+    // The project's layer names are fixed once it is loaded; looking the name up each frame cost more
+    // than the ray.
+    terrainMask_ = engine::Project::GetMask({"terrain"});
 }
 
 void GroundFollower::Start() {
@@ -29,7 +32,7 @@ void GroundFollower::Follow(float blend) {
     const engine::Vector3 at = body.position();
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(at + engine::kUp * probeHeight, -engine::kUp, probeHeight + probeDepth, hit,
-                                  engine::Project::GetMask({"terrain"}), engine::QueryTriggers::Ignore)) {
+                                  terrainMask_, engine::QueryTriggers::Ignore)) {
         return;
     }
     body.SetPosition({at.x, hit.point.y, at.z});

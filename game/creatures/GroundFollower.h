@@ -6,6 +6,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
 
+#include <cstdint>
+
 namespace engine {
 class Transform;
 }
@@ -41,6 +43,8 @@ private:
     void Follow(float blend);
 
     engine::Quaternion restRotation_{1, 0, 0, 0};
+    /// The layer the probe looks for, taken from the project when the follower wakes.
+    uint32_t terrainMask_ = 0;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,47 @@ TEST_F(RigidbodyTest, AKinematicBodyFollowsItsTransformIgnoresGravityAndReportsI
     body->SetVelocity({0, 30, 0});
     Steps(1);
     EXPECT_FLOAT_EQ(Height(), 10.0f);
+}
+
+TEST_F(RigidbodyTest, AKinematicBodyOfTriggersOnlyReportsTheSameVelocityAsASolidOne) {
+    // Twins moved alike: one body's velocity is worked out when read, the other's every step.
+    ASSERT_TRUE(Load(R"({"objects": [
+      {"name": "Solid", "components": [{"type": "Rigidbody", "isKinematic": true},
+        {"type": "SphereCollider", "radius": 0.5}]},
+      {"name": "Sensor", "transform": {"position": [0, 0, 50]}, "components": [
+        {"type": "Rigidbody", "isKinematic": true}, {"type": "SphereCollider", "radius": 0.5, "isTrigger": true}]}
+    ]})"));
+    Rigidbody* solid = Find("Solid")->GetComponent<Rigidbody>();
+    Rigidbody* sensor = Find("Sensor")->GetComponent<Rigidbody>();
+    const auto expectTwins = [&](const char* when) {
+        EXPECT_EQ(sensor->velocity(), solid->velocity()) << when;
+        EXPECT_EQ(sensor->angularVelocity(), solid->angularVelocity()) << when;
+    };
+    const auto moveBoth = [&](int step) {
+        const float t = 0.1f * static_cast<float>(step);
+        const engine::Quaternion turn = engine::EulerToQuat({0, 7.0f * static_cast<float>(step), 3});
+        for (engine::Object* twin : {Find("Solid"), Find("Sensor")}) {
+            engine::Transform& transform = twin->transform();
+            transform.SetPosition(Vector3(t, 0.5f * t, transform.position().z));
+            transform.SetRotation(turn);
+        }
+    };
+    for (int i = 1; i <= 4; ++i) {
+        moveBoth(i);
+        Steps(1);
+    }
+    expectTwins("moving");
+    EXPECT_GT(glm::length(sensor->angularVelocity()), 0.0f);
+    moveBoth(5);
+    Steps(1);
+    Steps(4);
+    expectTwins("at rest, asleep");
+    moveBoth(6);
+    Steps(2);
+    sensor->GetComponent<engine::SphereCollider>()->SetIsTrigger(false);
+    moveBoth(7);
+    Steps(1);
+    expectTwins("after gaining a solid part");
 }
 
 TEST_F(RigidbodyTest, FrozenAxesStayPut) {

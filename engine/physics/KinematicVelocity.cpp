@@ -1,0 +1,47 @@
+// Deferred kinematic velocities: the step keeps the poses, the first reader works the velocity out.
+#include "engine/physics/KinematicVelocity.h"
+
+#include "engine/physics/PhysicsRecords.h"
+
+namespace engine {
+
+bool MayDeferVelocity(const BodyRecord& body) {
+    return body.kinematic && body.layers.solid == 0;
+}
+
+void SettleVelocity(BodyRecord& b) {
+    DeferredVelocity& deferred = b.deferredVelocity;
+    if (!deferred.pending) return;
+    deferred.pending = false;
+    // Bullet's own step rule, from the poses it would have used then; the current poses are kept.
+    btRigidBody& body = *b.body;
+    const btTransform now = body.getWorldTransform();
+    const btTransform interpolation = body.getInterpolationWorldTransform();
+    body.setInterpolationWorldTransform(deferred.from);
+    body.setWorldTransform(deferred.to);
+    body.saveKinematicState(deferred.step);
+    body.setWorldTransform(now);
+    body.setInterpolationWorldTransform(interpolation);
+}
+
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+    // As Bullet does, for every awake kinematic body; a zero step changes nothing.
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+        if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+        BodyRecord* record = AsBodyRecord(*body);
+        if (!record || timeStep == 0 || !MayDeferVelocity(*record)) {
+            if (record) SettleVelocity(*record);
+            body->saveKinematicState(timeStep);
+            continue;
+        }
+        DeferredVelocity& deferred = record->deferredVelocity;
+        deferred.from = body->getInterpolationWorldTransform();
+        deferred.to = body->getWorldTransform();
+        deferred.step = timeStep;
+        deferred.pending = true;
+        body->setInterpolationWorldTransform(deferred.to);
+    }
+}
+
+}  // namespace engine
