@@ -53,4 +53,24 @@ private:
     std::vector<std::unique_ptr<std::byte[]>> chunks_;
 };
 
+/// A standard allocator on the shared pool, for the small records that live and die with an object
+/// (its handles' liveness flag), so that they lie beside it too.
+template <class T>
+struct PoolAllocator {
+    using value_type = T;
+    PoolAllocator() = default;
+    template <class U>
+    explicit PoolAllocator(const PoolAllocator<U>& /*other*/) {}
+    T* allocate(std::size_t count) {
+        return static_cast<T*>(BlockPool::Shared().Allocate(count * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t count) noexcept {
+        BlockPool::Shared().Free(block, count * sizeof(T));
+    }
+    template <class U>
+    bool operator==(const PoolAllocator<U>& /*other*/) const {
+        return true;
+    }
+};
+
 }  // namespace engine

@@ -19,9 +19,9 @@ struct LifeToken {
 /// Base of everything a handle can point at.
 class Lifetime {
 public:
-    Lifetime() : token_(std::make_shared<LifeToken>()) {}
+    Lifetime() : token_(NewToken()) {}
     // A copy is a new thing with a life of its own.
-    Lifetime(const Lifetime&) : token_(std::make_shared<LifeToken>()) {}
+    Lifetime(const Lifetime&) : token_(NewToken()) {}
     // Assigning keeps the target's own token, so self-assignment is harmless too.
     // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Lifetime& operator=(const Lifetime&) { return *this; }
@@ -50,6 +50,10 @@ protected:
     void MarkDead() { token_->alive = false; }
 
 private:
+    static std::shared_ptr<LifeToken> NewToken() {
+        return std::allocate_shared<LifeToken>(PoolAllocator<LifeToken>());
+    }
+
     std::shared_ptr<LifeToken> token_;
 };
 
