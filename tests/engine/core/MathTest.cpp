@@ -126,9 +126,6 @@ TEST(NoiseTest, PerlinIsSmoothAndWithinZeroToOne) {
     EXPECT_EQ(PerlinNoise(3.3f, 4.4f), PerlinNoise(3.3f, 4.4f));
 }
 
-}  // namespace
-}  // namespace quentest
-
 TEST(MathTest, EulerToQuatIsBitForBitTheProductOfTheThreeAxisTurns) {
     const float angles[] = {0.0f, -0.0f, 30.0f, -45.0f, 90.0f, 179.5f, 360.0f, 1e-30f};
     for (float x : angles) {
@@ -143,3 +140,6 @@ TEST(MathTest, EulerToQuatIsBitForBitTheProductOfTheThreeAxisTurns) {
         }
     }
 }
+
+}  // namespace
+}  // namespace quentest
