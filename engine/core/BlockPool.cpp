@@ -69,7 +69,7 @@ void* BlockPool::Allocate(std::size_t size) {
     }
     if (sizeClass.unused == sizeClass.end) {
         // Whole blocks only: the few bytes a block size leaves at the end of a chunk stay unused.
-        chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(kChunkBytes));
+        chunks_.emplace_back(new std::byte[kChunkBytes]);  // left as it is: objects are built into it
         sizeClass.unused = chunks_.back().get();
         sizeClass.end = sizeClass.unused + kChunkBytes - kChunkBytes % blockBytes;
         Poison(sizeClass.unused, kChunkBytes);
