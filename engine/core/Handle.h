@@ -1,8 +1,12 @@
 // Weak handles to objects and components: they read empty once their target is destroyed.
 #pragma once
 
+#include "engine/core/BlockPool.h"
+
 #include <cassert>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 namespace engine {
@@ -15,13 +19,29 @@ struct LifeToken {
 /// Base of everything a handle can point at.
 class Lifetime {
 public:
-    Lifetime() : token_(std::make_shared<LifeToken>()) {}
+    Lifetime() : token_(NewToken()) {}
     // A copy is a new thing with a life of its own.
-    Lifetime(const Lifetime&) : token_(std::make_shared<LifeToken>()) {}
+    Lifetime(const Lifetime&) : token_(NewToken()) {}
     // Assigning keeps the target's own token, so self-assignment is harmless too.
     // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Lifetime& operator=(const Lifetime&) { return *this; }
     virtual ~Lifetime() { token_->alive = false; }
+
+    // Objects and components come from the block pool, so that those made one after another (an
+    // animal's object, transform and components, and the next animal's) lie together and the per-frame
+    // loops over them read memory in order. Deleting through any base frees the right size: the
+    // destructor is virtual.
+    static void* operator new(std::size_t size) { return BlockPool::Shared().Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        BlockPool::Shared().Free(block, size);
+    }
+    // Types aligned beyond the pool's blocks keep the global allocator.
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(block, size, align);
+    }
 
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
     bool alive() const { return token_->alive; }
@@ -30,6 +50,10 @@ protected:
     void MarkDead() { token_->alive = false; }
 
 private:
+    static std::shared_ptr<LifeToken> NewToken() {
+        return std::allocate_shared<LifeToken>(PoolAllocator<LifeToken>());
+    }
+
     std::shared_ptr<LifeToken> token_;
 };
 

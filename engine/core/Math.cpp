@@ -7,11 +7,23 @@
 
 namespace engine {
 
+namespace {
+
+// glm::angleAxis, without its sine and cosine for an angle of zero (most Euler angles game code turns
+// by have two of them): the sine of a zero half-angle is that zero, sign included, and its cosine 1, so
+// the value is the same to the bit.
+Quaternion AngleAxis(float radians, const Vector3& axis) {
+    if (radians != 0) return glm::angleAxis(radians, axis);
+    return Quaternion(1.0f, axis * (radians * 0.5f));
+}
+
+}  // namespace
+
 Quaternion EulerToQuat(const Vector3& degrees) {
     const Vector3 r = glm::radians(degrees);
-    const Quaternion qx = glm::angleAxis(r.x, kRight);
-    const Quaternion qy = glm::angleAxis(r.y, kUp);
-    const Quaternion qz = glm::angleAxis(r.z, kForward);
+    const Quaternion qx = AngleAxis(r.x, kRight);
+    const Quaternion qy = AngleAxis(r.y, kUp);
+    const Quaternion qz = AngleAxis(r.z, kForward);
     return qy * qx * qz;
 }
 

@@ -153,9 +153,9 @@ bool Transform::IsChildOf(const Transform& other) const {
     return false;
 }
 
-uint64_t Transform::version() const {
+uint64_t Transform::ChainVersion() const {
     if (cachedAtWrite_ != gTransformWrites) {
-        cachedVersion_ = localVersion_ + (parent_ ? parent_->version() : 0);
+        cachedVersion_ = localVersion_ + parent_->version();
         cachedAtWrite_ = gTransformWrites;
     }
     return cachedVersion_;

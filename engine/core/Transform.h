@@ -68,23 +68,27 @@ public:
     /// Grows on every write to this transform or an ancestor's; lets systems notice teleports. It is the
     /// sum of the write counts up the chain, so the difference between the versions of a transform and
     /// an ancestor changes only with writes between the two. Reading it again before any transform is
-    /// written costs no walk up the chain (physics reads it several times per body per step).
-    uint64_t version() const;
+    /// written costs no walk up the chain (physics reads it several times per body per step). A root's
+    /// is its own count, read in place.
+    uint64_t version() const { return parent_ ? ChainVersion() : localVersion_; }
 
 private:
     friend class World;
     void Touch();
     void Unlink();
+    uint64_t ChainVersion() const;
 
+    // What every step reads first (the version, then the pose) comes first, next to the component's own
+    // fields, so that it shares their cache lines.
+    Transform* parent_ = nullptr;
+    uint64_t localVersion_ = 0;
     Vector3 localPosition_{0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1};
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-    uint64_t localVersion_ = 0;
     /// version() as last worked out, and the count of transform writes (all of them) at that time.
     mutable uint64_t cachedVersion_ = 0;
     mutable uint64_t cachedAtWrite_ = 0;
+    std::vector<Transform*> children_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 
 namespace quentest {
@@ -123,6 +124,21 @@ TEST(NoiseTest, PerlinIsSmoothAndWithinZeroToOne) {
     EXPECT_LE(hi, 1.0f);
     EXPECT_GT(hi - lo, 0.5f);
     EXPECT_EQ(PerlinNoise(3.3f, 4.4f), PerlinNoise(3.3f, 4.4f));
+}
+
+TEST(MathTest, EulerToQuatIsBitForBitTheProductOfTheThreeAxisTurns) {
+    const float angles[] = {0.0f, -0.0f, 30.0f, -45.0f, 90.0f, 179.5f, 360.0f, 1e-30f};
+    for (float x : angles) {
+        for (float y : angles) {
+            for (float z : angles) {
+                const Vector3 r = glm::radians(Vector3(x, y, z));
+                const Quaternion expected =
+                    glm::angleAxis(r.y, kUp) * glm::angleAxis(r.x, kRight) * glm::angleAxis(r.z, kForward);
+                const Quaternion q = EulerToQuat({x, y, z});
+                EXPECT_EQ(std::memcmp(&q, &expected, sizeof q), 0) << x << " " << y << " " << z;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+// Memory for objects and components: blocks of a few sizes, carved in creation order from large chunks.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+/// Hands out blocks of up to kLargestBlock bytes, each size (rounded up to kGranule) from its own chunks
+/// of many blocks, so that things made one after another lie next to each other and the per-frame loops
+/// over them walk memory in order instead of chasing pointers across the heap. A freed block goes back to
+/// its size's free list and is the next one handed out for that size: a world that spawns and despawns
+/// for hours reuses its blocks and does not grow. Larger sizes go to the global allocator. Chunks are
+/// returned when the pool is destroyed; the shared pool lives as long as the process.
+/// Under AddressSanitizer free blocks and the unused ends of chunks are poisoned, so reading a freed
+/// object is still reported (until its block is handed out again), and so is freeing a block twice.
+/// Safe to use from several threads.
+class BlockPool {
+public:
+    static constexpr std::size_t kGranule = 16;
+    static constexpr std::size_t kLargestBlock = 1024;
+    static constexpr std::size_t kChunkBytes = 64 * 1024;
+
+    BlockPool() = default;
+    ~BlockPool();
+    BlockPool(const BlockPool&) = delete;
+    BlockPool& operator=(const BlockPool&) = delete;
+
+    /// The pool of every object and component.
+    static BlockPool& Shared();
+
+    /// A block of at least `size` bytes, aligned for any standard type.
+    void* Allocate(std::size_t size);
+    /// Gives back a block from Allocate; `size` must be the size it was asked for.
+    void Free(void* block, std::size_t size) noexcept;
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    struct SizeClass {
+        FreeBlock* freeList = nullptr;
+        /// The part of the newest chunk not handed out yet.
+        std::byte* unused = nullptr;
+        std::byte* end = nullptr;
+    };
+
+    std::mutex mutex_;
+    std::array<SizeClass, kLargestBlock / kGranule> classes_;
+    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+};
+
+/// A standard allocator on the shared pool, for the small records that live and die with an object
+/// (its handles' liveness flag), so that they lie beside it too.
+template <class T>
+struct PoolAllocator {
+    using value_type = T;
+    PoolAllocator() = default;
+    template <class U>
+    explicit PoolAllocator(const PoolAllocator<U>& /*other*/) {}
+    T* allocate(std::size_t count) {
+        return static_cast<T*>(BlockPool::Shared().Allocate(count * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t count) noexcept {
+        BlockPool::Shared().Free(block, count * sizeof(T));
+    }
+    template <class U>
+    bool operator==(const PoolAllocator<U>& /*other*/) const {
+        return true;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// The block pool: creation order in memory, reuse of freed blocks, sizes beyond the pool.
+#include "engine/core/BlockPool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace quentest {
+namespace {
+
+using engine::BlockPool;
+
+uintptr_t Address(const void* block) {
+    return reinterpret_cast<uintptr_t>(block);
+}
+
+TEST(BlockPoolTest, BlocksOfOneSizeFollowEachOtherInCreationOrder) {
+    BlockPool pool;
+    std::vector<void*> blocks;
+    // Sizes round up to whole granules: 136 bytes take 144, and blocks of other sizes lie elsewhere.
+    for (int i = 0; i < 100; ++i) {
+        blocks.push_back(pool.Allocate(136));
+        pool.Allocate(40);
+    }
+    for (size_t i = 1; i < blocks.size(); ++i) {
+        EXPECT_EQ(Address(blocks[i]) - Address(blocks[i - 1]), 144u) << i;
+        EXPECT_EQ(Address(blocks[i]) % alignof(std::max_align_t), 0u);
+    }
+}
+
+TEST(BlockPoolTest, AFreedBlockIsTheNextOfItsSizeAndChunksGrowWhenFull) {
+    BlockPool pool;
+    void* first = pool.Allocate(64);
+    void* second = pool.Allocate(64);
+    std::memset(second, 0xab, 64);
+    pool.Free(first, 64);
+    EXPECT_NE(pool.Allocate(32), first);
+    EXPECT_EQ(pool.Allocate(64), first);
+    // More than a chunk's worth: every block distinct and writable.
+    std::vector<void*> many;
+    for (size_t i = 0; i < 2 * BlockPool::kChunkBytes / 1024; ++i) {
+        many.push_back(pool.Allocate(1000));
+        std::memset(many.back(), static_cast<int>(i), 1000);
+    }
+    for (size_t i = 1; i < many.size(); ++i) EXPECT_NE(many[i], many[i - 1]);
+    for (void* block : many) pool.Free(block, 1000);
+    EXPECT_EQ(static_cast<unsigned char*>(second)[63], 0xab);
+}
+
+TEST(BlockPoolTest, SizesBeyondTheLargestBlockUseTheGlobalAllocator) {
+    BlockPool pool;
+    void* big = pool.Allocate(BlockPool::kLargestBlock + 1);
+    std::memset(big, 0, BlockPool::kLargestBlock + 1);
+    pool.Free(big, BlockPool::kLargestBlock + 1);
+    pool.Free(nullptr, 16);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST(BlockPoolDeathTest, ReadingAFreedBlockIsReported) {
+    BlockPool pool;
+    auto* block = static_cast<volatile int*>(pool.Allocate(sizeof(int)));
+    *block = 1;
+    pool.Free(const_cast<int*>(block), sizeof(int));
+    EXPECT_DEATH((void)*block, "use-after-poison");
+}
+#endif
+
+}  // namespace
+}  // namespace quentest
