@@ -23,11 +23,21 @@ void GroundFollower::Start() {
 }
 
 void GroundFollower::LateUpdate() {
-    const float dt = engine::Time::deltaTime();
-    Follow(tiltEase > 0 ? 1 - std::exp(-dt / tiltEase) : 1);
+    if (!(tiltEase > 0)) {
+        Follow(1);
+        return;
+    }
+    const float exponent = -engine::Time::deltaTime() / tiltEase;
+    if (!(exponent == blendExponent_)) {
+        blendExponent_ = exponent;
+        blend_ = 1 - std::exp(exponent);
+    }
+    Follow(blend_);
 }
 
 void GroundFollower::Follow(float blend) {
+    // No terrain layer: no ray could hit, so none is cast.
+    if (terrainMask_ == 0) return;
     engine::Transform& body = transform();
     const engine::Vector3 at = body.position();
     engine::RaycastHit hit;
