@@ -5,7 +5,6 @@
 #include "engine/anim/ClipSetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Prefetch.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -213,14 +212,6 @@ void Animation::Advance(float dt) {
             const float k = state.fadeElapsed_ / state.fadeLength_;
             state.weight_ = state.fadeFrom_ + (state.fadeTo_ - state.fadeFrom_) * k;
         }
-    }
-}
-
-void Animation::PrefetchForAdvance(size_t turns) const {
-    if (turns >= 8) {
-        Prefetch(&firstPlaying_);
-    } else if (firstPlaying_) {
-        Prefetch(firstPlaying_);
     }
 }
 

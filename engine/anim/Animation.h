@@ -4,6 +4,7 @@
 #include "engine/anim/ClipSet.h"
 #include "engine/anim/ClipState.h"
 #include "engine/anim/PlayingClip.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Reflect.h"
 
 #include <set>
@@ -57,8 +58,14 @@ public:
     /// Moves every playing clip on by `dt` seconds of scaled time (called by AnimationSystem).
     void Advance(float dt);
     /// Asks for the memory Advance reads, `turns` visits ahead of it: the player's own line from 8 on,
-    /// its first playing clip nearer (once the player is here).
-    void PrefetchForAdvance(size_t turns) const;
+    /// its first playing clip nearer (once the player is here). Inline: it runs thrice per player.
+    void PrefetchForAdvance(size_t turns) const {
+        if (turns >= 8) {
+            Prefetch(&firstPlaying_);
+        } else if (firstPlaying_) {
+            Prefetch(firstPlaying_);
+        }
+    }
 
     static void Reflect(TypeBuilder<Animation>& t);
 
