@@ -19,23 +19,24 @@ void GroundFollower::Awake() {
 }
 
 void GroundFollower::Start() {
-    Follow(1);
+    Follow(true);
 }
 
 void GroundFollower::LateUpdate() {
-    if (!(tiltEase > 0)) {
-        Follow(1);
-        return;
-    }
+    Follow(false);
+}
+
+float GroundFollower::LeanBlend() {
+    if (!(tiltEase > 0)) return 1;
     const float exponent = -engine::Time::deltaTime() / tiltEase;
     if (!(exponent == blendExponent_)) {
         blendExponent_ = exponent;
         blend_ = 1 - std::exp(exponent);
     }
-    Follow(blend_);
+    return blend_;
 }
 
-void GroundFollower::Follow(float blend) {
+void GroundFollower::Follow(bool atOnce) {
     // No terrain layer: no ray could hit, so none is cast.
     if (terrainMask_ == 0) return;
     engine::Transform& body = transform();
@@ -54,6 +55,7 @@ void GroundFollower::Follow(float blend) {
     engine::Quaternion lean = glm::rotation(engine::kUp, up);
     if (tilt > most) lean = glm::slerp(engine::Quaternion(1, 0, 0, 0), lean, most / tilt);
     const engine::Quaternion current = model->localRotation() * glm::inverse(restRotation_);
+    const float blend = atOnce ? 1 : LeanBlend();
     model->SetLocalRotation(glm::normalize(glm::slerp(current, lean, blend)) * restRotation_);
 }
 

@@ -48,8 +48,10 @@ public:
     float maxTilt = 30;
 
 private:
-    /// Puts the body on the ground and eases the lean; `blend` 1 takes the new lean at once.
-    void Follow(float blend);
+    /// Puts the body on the ground and eases the lean, or takes the new lean `atOnce`.
+    void Follow(bool atOnce);
+    /// How far this frame's lean moves towards the slope's: 1 - exp(-dt / tiltEase), or 1 without easing.
+    float LeanBlend();
 
     engine::Quaternion restRotation_{1, 0, 0, 0};
     /// The exponent of the last lean blend and the blend, which stays the same at a steady frame rate.
