@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -37,12 +38,27 @@ void FreshProcessState() {
     Prefs::SetInt("GAMEMODE", 1);
 }
 
-/// Steps `frames` frames and returns the milliseconds per frame.
-double MeasureFrames(World& world, int frames) {
+/// Milliseconds per frame, by the clock and in processor time (steadier on a machine that other work
+/// keeps busy).
+struct FrameCost {
+    double ms = 0;
+    double cpuMs = 0;
+};
+
+/// Steps `frames` frames and returns their cost per frame.
+FrameCost MeasureFrames(World& world, int frames) {
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     for (int i = 0; i < frames; ++i) world.Step(kFrame);
+    const double cpuMs = static_cast<double>(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count() / frames;
+    return {elapsed.count() / frames, cpuMs / frames};
+}
+
+void ReportFrames(benchmark::State& state, const FrameCost& cost, double animals) {
+    state.counters["ms_per_frame"] = cost.ms;
+    state.counters["cpu_ms_per_frame"] = cost.cpuMs;
+    state.counters["animals"] = animals;
 }
 
 double LivingAnimals(const World& world) {
@@ -51,7 +67,7 @@ double LivingAnimals(const World& world) {
 
 /// The game scene after 40 s of spawning around the owl hovering at its start point.
 void GameSceneWithSpawnersAtCaps(benchmark::State& state) {
-    double ms = 0;
+    FrameCost cost;
     double animals = 0;
     for (auto _ : state) {
         FreshProcessState();
@@ -65,12 +81,11 @@ void GameSceneWithSpawnersAtCaps(benchmark::State& state) {
             return;
         }
         for (int i = 0; i < 40 * 60; ++i) world.Step(kFrame);
-        ms = MeasureFrames(world, kMeasuredFrames);
+        cost = MeasureFrames(world, kMeasuredFrames);
         animals = LivingAnimals(world);
-        state.SetIterationTime(ms * kMeasuredFrames / 1000.0);
+        state.SetIterationTime(cost.ms * kMeasuredFrames / 1000.0);
     }
-    state.counters["ms_per_frame"] = ms;
-    state.counters["animals"] = animals;
+    ReportFrames(state, cost, animals);
 }
 BENCHMARK(GameSceneWithSpawnersAtCaps)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -107,7 +122,7 @@ Json HerdScene(int count) {
 
 void HerdOfAnimals(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    double ms = 0;
+    FrameCost cost;
     double animals = 0;
     for (auto _ : state) {
         FreshProcessState();
@@ -118,12 +133,11 @@ void HerdOfAnimals(benchmark::State& state) {
             return;
         }
         for (int i = 0; i < 60; ++i) world.Step(kFrame);
-        ms = MeasureFrames(world, kMeasuredFrames);
+        cost = MeasureFrames(world, kMeasuredFrames);
         animals = LivingAnimals(world);
-        state.SetIterationTime(ms * kMeasuredFrames / 1000.0);
+        state.SetIterationTime(cost.ms * kMeasuredFrames / 1000.0);
     }
-    state.counters["ms_per_frame"] = ms;
-    state.counters["animals"] = animals;
+    ReportFrames(state, cost, animals);
 }
 BENCHMARK(HerdOfAnimals)->Arg(200)->Arg(2000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,6 @@
 #include "engine/anim/ClipSetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Prefetch.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -81,14 +80,16 @@ void Animation::StartClip(ClipState& state) {
     if (state.playing_) return;
     state.playing_ = true;
     state.time_ = state.speed < 0 ? state.length() : 0.0f;
-    playing_.push_back(&state);
+    state.nextPlaying_ = firstPlaying_;
+    firstPlaying_ = &state;
 }
 
 void Animation::Halt(ClipState& state) {
     if (state.playing_) {
-        const auto at = std::find(playing_.begin(), playing_.end(), &state);
-        *at = playing_.back();
-        playing_.pop_back();
+        ClipState** link = &firstPlaying_;
+        while (*link != &state) link = &(*link)->nextPlaying_;
+        *link = state.nextPlaying_;
+        state.nextPlaying_ = nullptr;
     }
     state.playing_ = false;
     state.fading_ = false;
@@ -108,8 +109,10 @@ bool Animation::Play(const std::string& name) {
     ClipState* target = Lookup(name);
     if (!target) return false;
     // A state that is not playing is already at rest (Halt is the only way out of playing).
-    for (std::size_t i = playing_.size(); i-- > 0;) {
-        if (playing_[i] != target) Halt(*playing_[i]);
+    for (ClipState* state = firstPlaying_; state;) {
+        ClipState* next = state->nextPlaying_;
+        if (state != target) Halt(*state);
+        state = next;
     }
     StartClip(*target);
     target->fading_ = false;
@@ -121,7 +124,7 @@ bool Animation::CrossFade(const std::string& name, float fade) {
     if (!(fade > 0.0f)) return Play(name);
     ClipState* target = Lookup(name);
     if (!target) return false;
-    for (ClipState* state : playing_) {
+    for (ClipState* state = firstPlaying_; state; state = state->nextPlaying_) {
         if (state == target) continue;
         // A fade already heading to 0 keeps its own pace; restarting it would stretch it.
         if (!(state->fading_ && state->fadeTo_ == 0.0f)) FadeTo(*state, 0.0f, fade);
@@ -132,7 +135,7 @@ bool Animation::CrossFade(const std::string& name, float fade) {
 }
 
 void Animation::Stop() {
-    while (!playing_.empty()) Halt(*playing_.back());
+    while (firstPlaying_) Halt(*firstPlaying_);
 }
 
 void Animation::Stop(const std::string& name) {
@@ -145,7 +148,7 @@ bool Animation::IsPlaying(const std::string& name) const {
 }
 
 bool Animation::isPlaying() const {
-    return !playing_.empty();
+    return firstPlaying_ != nullptr;
 }
 
 ClipState* Animation::State(const std::string& name) {
@@ -175,9 +178,10 @@ void Animation::AppendPlaying(std::vector<PlayingClip>& out) const {
 }
 
 void Animation::Advance(float dt) {
-    // Backwards, so that a clip halted here (which moves the last entry into its place) skips nobody.
-    for (std::size_t i = playing_.size(); i-- > 0;) {
-        ClipState& state = *playing_[i];
+    for (ClipState* next = firstPlaying_; next;) {
+        ClipState& state = *next;
+        // Taken first: a clip halted here leaves the chain.
+        next = state.nextPlaying_;
         const float length = state.length();
         state.time_ += dt * state.speed;
         switch (state.EffectiveWrap()) {
@@ -208,18 +212,6 @@ void Animation::Advance(float dt) {
             const float k = state.fadeElapsed_ / state.fadeLength_;
             state.weight_ = state.fadeFrom_ + (state.fadeTo_ - state.fadeFrom_) * k;
         }
-    }
-}
-
-void Animation::PrefetchForAdvance(size_t turns) const {
-    if (turns >= 8) {
-        Prefetch(&playing_);
-    } else if (playing_.empty()) {
-        return;
-    } else if (turns >= 4) {
-        Prefetch(playing_.data());
-    } else {
-        Prefetch(playing_.front());
     }
 }
 

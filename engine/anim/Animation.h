@@ -4,6 +4,7 @@
 #include "engine/anim/ClipSet.h"
 #include "engine/anim/ClipState.h"
 #include "engine/anim/PlayingClip.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Reflect.h"
 
 #include <set>
@@ -18,7 +19,7 @@ namespace engine {
 /// are read on first use, so other components may call it from their Awake. Disabling or removing
 /// the component stops every clip. A clip name the model lacks gives one warning line per name and
 /// is otherwise ignored. The renderer reads `states()` or `AppendPlaying`.
-class Animation : public Behaviour {
+class alignas(64) Animation : public Behaviour {
 public:
     Animation() = default;
     /// Copies the configuration; the copy starts with nothing playing.
@@ -56,12 +57,25 @@ public:
 
     /// Moves every playing clip on by `dt` seconds of scaled time (called by AnimationSystem).
     void Advance(float dt);
-    /// Asks for the memory Advance reads, `turns` visits ahead of it: the list of playing clips from 8
-    /// on, the list's entries from 4, the first playing clip from 2 (each once the one before is here).
-    void PrefetchForAdvance(size_t turns) const;
+    /// Asks for the memory Advance reads, `turns` visits ahead of it: the player's own line from 8 on,
+    /// its first playing clip nearer (once the player is here). Inline: it runs thrice per player.
+    void PrefetchForAdvance(size_t turns) const {
+        if (turns >= 8) {
+            Prefetch(&firstPlaying_);
+        } else if (firstPlaying_) {
+            Prefetch(firstPlaying_);
+        }
+    }
 
     static void Reflect(TypeBuilder<Animation>& t);
 
+private:
+    // The states that are playing, chained through the states and in no order: a herd's players each
+    // hold many clips and play one or two, so the per-frame step and Play walk these instead of every
+    // state. First of the player's fields, so that the step reads one line of the player.
+    ClipState* firstPlaying_ = nullptr;
+
+public:
     /// Stem of the model file whose "clips" this player plays, e.g. "Owl"; empty for none.
     std::string model;
     /// Extra clips (a clip named like a model clip replaces it). Mostly for tests.
@@ -81,11 +95,9 @@ private:
     void Halt(ClipState& state);
     static void FadeTo(ClipState& state, float target, float length);
 
-    // Built on first use from the model and the inline clips; queries before that see no clips.
+    // Built on first use from the model and the inline clips; queries before that see no clips. Never
+    // resized after that, so the playing chain may point into it.
     std::vector<ClipState> states_;
-    // The states that are playing, in no order: a herd's players each hold many clips and play one or
-    // two, so the per-frame step and Play walk these instead of every state.
-    std::vector<ClipState*> playing_;
     bool loaded_ = false;
     std::set<std::string> warned_;
 };

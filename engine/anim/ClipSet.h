@@ -26,11 +26,12 @@ enum class WrapMode {
 struct ClipDefinition {
     static void Reflect(TypeBuilder<ClipDefinition>& t);
 
-    std::string name;
+    // Length and wrap first: a playing clip's per-frame step reads them beside its own state (ClipState).
     /// Seconds at speed 1; above 0. Default 1.
     float length = 1.0f;
     /// Once, Loop or ClampForever. Default Once.
     WrapMode wrap = WrapMode::Once;
+    std::string name;
 };
 
 /// Every clip of one model.

@@ -10,9 +10,11 @@ namespace engine {
 class Animation;
 
 /// One clip of an Animation. Game code writes `speed` and `wrapMode`; the player owns the rest.
-class ClipState {
+/// Everything the per-frame step reads, the clip's length and wrap included, lies in the first cache line.
+class alignas(64) ClipState {
 public:
-    explicit ClipState(const ClipDefinition& definition) : definition_(definition) {}
+    explicit ClipState(const ClipDefinition& definition)
+        : startedWrap_(definition.wrap), definition_(definition) {}
 
     const std::string& name() const { return definition_.name; }
     /// Seconds at speed 1.
@@ -37,16 +39,18 @@ public:
 private:
     friend class Animation;
 
-    ClipDefinition definition_;
-    WrapMode startedWrap_ = definition_.wrap;
+    /// The next clip of the same player that is playing; the player keeps its playing clips in this chain.
+    ClipState* nextPlaying_ = nullptr;
+    WrapMode startedWrap_;
     bool playing_ = false;
+    bool fading_ = false;
     float time_ = 0.0f;
     float weight_ = 0.0f;
-    bool fading_ = false;
     float fadeFrom_ = 0.0f;
     float fadeTo_ = 0.0f;
     float fadeElapsed_ = 0.0f;
     float fadeLength_ = 0.0f;
+    ClipDefinition definition_;
 };
 
 }  // namespace engine

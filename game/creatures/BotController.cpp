@@ -151,11 +151,13 @@ void BotController::BiteTest() {
 void BotController::Walk(float factor, float dt) {
     TurnYaw(turnSpeed * dt);
     const float along = moveback ? -1.0f : 1.0f;
-    transform().Translate(transform().forward() * (along * runSpeed * factor * dt), engine::Space::World);
+    engine::Transform& self = transform();
+    self.Translate(self.forward() * (along * runSpeed * factor * dt), engine::Space::World);
 }
 
 void BotController::TurnYaw(float degrees) {
-    const engine::Quaternion rotation = transform().rotation();
+    engine::Transform& self = transform();
+    const engine::Quaternion rotation = self.rotation();
     // Every turn leaves a rotation about the vertical alone, and another turn composes with it exactly;
     // any other rotation first loses its pitch and roll.
     const bool level = rotation.x == 0 && rotation.z == 0;
@@ -164,7 +166,7 @@ void BotController::TurnYaw(float degrees) {
         turnDegrees_ = degrees;
         turn_ = Heading(degrees);
     }
-    transform().SetRotation(glm::normalize(turn_ * (level ? rotation : Heading(YawOf(rotation)))));
+    self.SetRotation(glm::normalize(turn_ * (level ? rotation : Heading(YawOf(rotation)))));
 }
 
 void BotController::ChangeState(int a) {

@@ -27,7 +27,7 @@ struct AnimalKind;
 /// template. It acts only while the game plays. The owl's attacks and companions lower
 /// `healthCurrent`; the animal works out anger, death, rewards and removal itself on its next frame.
 /// Reaction radii are kept squared from creation on.
-class BotController : public engine::Behaviour {
+class alignas(64) BotController : public engine::Behaviour {
 public:
     // Motion states.
     static constexpr int32_t AIDLE = 0;
@@ -66,53 +66,62 @@ public:
 
     static void Reflect(engine::TypeBuilder<BotController>& t);
 
-    /// Health points one bite takes from the owl.
-    int32_t damage = 0;
-    /// Kind code, set from the object name at creation; keeps this value when no pattern matches.
-    int32_t botType = 0;
-    /// Units in the template; squared at creation. Radius for chasing and fleeing.
-    float distToFollow = 0;
-    /// Units in the template; squared at creation. Bite reach, measured from `head`.
-    float distToAttack = 0;
-    /// Base speed factor: walking moves 3 × this many units per second, running 5 ×.
-    float speedAnimal = 0;
+    // What a living animal reads every frame comes first, right after the behaviour's own fields, and the
+    // class starts on a cache line: a herd's frame then touches three lines per animal instead of six.
+    engine::Handle<GameManager> gm;
+    engine::Handle<engine::Transform> trPlayer;
     float healthCurrent = 0;
     /// Full health; a border lowers it to the present health.
     float healthMax = 0;
-    /// Chases and bites the owl. Set whenever the animal is hurt, cleared at a border.
-    bool agressive = false;
-    /// Runs when the owl comes near and the animal is not aggressive.
-    bool coward = false;
-    /// AIDLE, ARUN, AWALK or AATTACK.
-    int32_t state = 0;
-    /// A point on the head; a bite lands when it is within reach of the owl (the animal's own position
-    /// serves when it has none).
-    engine::Handle<engine::Object> head;
-    /// The model faces backwards: it moves along -forward and turns to the owl with 180 degrees more.
-    bool moveback = false;
+    /// Base speed factor: walking moves 3 × this many units per second, running 5 ×.
+    float speedAnimal = 0;
     /// Speed factor of this frame's movement.
     float runSpeed = 0;
     /// Degrees per second the animal keeps turning while it walks, runs or flees.
     float turnSpeed = 0;
+    /// Units in the template; squared at creation. Radius for chasing and fleeing.
+    float distToFollow = 0;
+    /// Squared distance to the owl.
+    float ddd = 0;
+    /// Squared horizontal distance to the owl.
+    float dddxy = 0;
+    /// AIDLE, ARUN, AWALK or AATTACK.
+    int32_t state = 0;
     bool isded = false;
+    /// Chases and bites the owl. Set whenever the animal is hurt, cleared at a border.
+    bool agressive = false;
+    /// Runs when the owl comes near and the animal is not aggressive.
+    bool coward = false;
+    /// The model faces backwards: it moves along -forward and turns to the owl with 180 degrees more.
+    bool moveback = false;
+    /// Never removed for being far from the owl.
+    bool iNeed = false;
+
+private:
+    /// The last turn TurnYaw made, in degrees and as a rotation.
+    float turnDegrees_ = std::numeric_limits<float>::quiet_NaN();
+    engine::Quaternion turn_{1, 0, 0, 0};
+
+public:
+    /// Health points one bite takes from the owl.
+    int32_t damage = 0;
+    /// Kind code, set from the object name at creation; keeps this value when no pattern matches.
+    int32_t botType = 0;
+    /// Units in the template; squared at creation. Bite reach, measured from `head`.
+    float distToAttack = 0;
+    /// A point on the head; a bite lands when it is within reach of the owl (the animal's own position
+    /// serves when it has none).
+    engine::Handle<engine::Object> head;
     /// May enter water; otherwise it turns back at a "water" trigger.
     bool canBeInWater = false;
     bool isInWater = false;
     engine::Handle<engine::Animation> anim;
     bool rt = false;
     bool fly = false;
-    engine::Handle<GameManager> gm;
     engine::Vector3 tv{0};
     /// Last facing worked out when chasing or at a border.
     engine::Quaternion tq{1, 0, 0, 0};
-    /// Squared distance to the owl.
-    float ddd = 0;
-    /// Squared horizontal distance to the owl.
-    float dddxy = 0;
-    /// Never removed for being far from the owl.
-    bool iNeed = false;
     NPCType type = NPCType::Rat;
-    engine::Handle<engine::Transform> trPlayer;
     engine::Handle<engine::Transform> trThis;
     engine::Handle<PlayerController> plc;
     int32_t tmp_s = 0;
@@ -135,10 +144,6 @@ private:
     void Die();
     bool OwlInMissionZone() const;
     void TurnBackFromWater();
-
-    /// The last turn TurnYaw made, in degrees and as a rotation.
-    float turnDegrees_ = std::numeric_limits<float>::quiet_NaN();
-    engine::Quaternion turn_{1, 0, 0, 0};
 };
 
 }  // namespace game

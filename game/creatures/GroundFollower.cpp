@@ -19,15 +19,26 @@ void GroundFollower::Awake() {
 }
 
 void GroundFollower::Start() {
-    Follow(1);
+    Follow(true);
 }
 
 void GroundFollower::LateUpdate() {
-    const float dt = engine::Time::deltaTime();
-    Follow(tiltEase > 0 ? 1 - std::exp(-dt / tiltEase) : 1);
+    Follow(false);
 }
 
-void GroundFollower::Follow(float blend) {
+float GroundFollower::LeanBlend() {
+    if (!(tiltEase > 0)) return 1;
+    const float exponent = -engine::Time::deltaTime() / tiltEase;
+    if (!(exponent == blendExponent_)) {
+        blendExponent_ = exponent;
+        blend_ = 1 - std::exp(exponent);
+    }
+    return blend_;
+}
+
+void GroundFollower::Follow(bool atOnce) {
+    // No terrain layer: no ray could hit, so none is cast.
+    if (terrainMask_ == 0) return;
     engine::Transform& body = transform();
     const engine::Vector3 at = body.position();
     engine::RaycastHit hit;
@@ -44,6 +55,7 @@ void GroundFollower::Follow(float blend) {
     engine::Quaternion lean = glm::rotation(engine::kUp, up);
     if (tilt > most) lean = glm::slerp(engine::Quaternion(1, 0, 0, 0), lean, most / tilt);
     const engine::Quaternion current = model->localRotation() * glm::inverse(restRotation_);
+    const float blend = atOnce ? 1 : LeanBlend();
     model->SetLocalRotation(glm::normalize(glm::slerp(current, lean, blend)) * restRotation_);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Reflect.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 class Transform;
@@ -18,7 +19,7 @@ namespace game {
 /// sets the body's height to the terrain under it, as the owl's lift does, and tilts `model` so that the
 /// legs stand on the slope; the body itself keeps its heading-only rotation, which the creature's own
 /// turning relies on. Nothing changes where there is no terrain below.
-class GroundFollower : public engine::Behaviour {
+class alignas(64) GroundFollower : public engine::Behaviour {
 public:
     void Awake() override;
     void Start() override;
@@ -26,6 +27,14 @@ public:
 
     static void Reflect(engine::TypeBuilder<GroundFollower>& t);
 
+private:
+    // Declared first, it fills the behaviour's last free bytes: with the class on a cache line, everything
+    // a frame reads lies in two lines.
+    /// The layer the probe looks for, taken from the project when the follower wakes; 0 when the project
+    /// names no terrain layer, and then there is nothing to follow.
+    uint32_t terrainMask_ = 0;
+
+public:
     /// The part that leans with the slope (the creature's mesh); none keeps the creature upright.
     engine::Handle<engine::Transform> model;
     /// Units above the body the ground probe starts at, so a creature walking uphill finds the ground
@@ -39,12 +48,15 @@ public:
     float maxTilt = 30;
 
 private:
-    /// Puts the body on the ground and eases the lean; `blend` 1 takes the new lean at once.
-    void Follow(float blend);
+    /// Puts the body on the ground and eases the lean, or takes the new lean `atOnce`.
+    void Follow(bool atOnce);
+    /// How far this frame's lean moves towards the slope's: 1 - exp(-dt / tiltEase), or 1 without easing.
+    float LeanBlend();
 
     engine::Quaternion restRotation_{1, 0, 0, 0};
-    /// The layer the probe looks for, taken from the project when the follower wakes.
-    uint32_t terrainMask_ = 0;
+    /// The exponent of the last lean blend and the blend, which stays the same at a steady frame rate.
+    float blendExponent_ = std::numeric_limits<float>::quiet_NaN();
+    float blend_ = 1;
 };
 
 }  // namespace game

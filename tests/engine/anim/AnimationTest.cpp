@@ -49,6 +49,27 @@ TEST_F(AnimationTest, CrossFadeStartsTheNewClipAtOnceAndStopsTheOldOneWhenTheFad
     EXPECT_FLOAT_EQ((*anim)["glide"]->weight(), 1.0f);
 }
 
+TEST_F(AnimationTest, AClipEndingAmidOtherPlayingClipsLeavesTheOthersAdvancing) {
+    anim->Play("glide");
+    anim->CrossFade("peck", 2.0f);
+    anim->CrossFade("fly", 2.0f);
+    // peck, started second, ends by its own time after 1 s while glide fades out and fly in.
+    Frames(5, 0.25f);
+    EXPECT_FALSE(anim->IsPlaying("peck"));
+    ASSERT_TRUE(anim->IsPlaying("glide"));
+    ASSERT_TRUE(anim->IsPlaying("fly"));
+    EXPECT_FLOAT_EQ(anim->State("glide")->time(), 1.25f);
+    EXPECT_FLOAT_EQ(anim->State("fly")->time(), 0.25f);
+    std::vector<engine::PlayingClip> playing;
+    anim->AppendPlaying(playing);
+    EXPECT_EQ(playing.size(), 2u);
+    Frames(4, 0.25f);
+    EXPECT_FALSE(anim->IsPlaying("glide"));
+    EXPECT_FLOAT_EQ(anim->State("fly")->weight(), 1.0f);
+    anim->Stop();
+    EXPECT_FALSE(anim->isPlaying());
+}
+
 TEST_F(AnimationTest, CrossFadingEveryFrameKeepsThePaceOfTheFadeUnderWay) {
     anim->Play("fly");
     for (int frame = 0; frame < 5; ++frame) {
