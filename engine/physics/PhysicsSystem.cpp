@@ -233,10 +233,12 @@ void PhysicsSystem::Add(Rigidbody& rigidbody) {
     if (freeBodyIds_.empty()) {
         b.id = static_cast<int>(bodiesById_.size());
         bodiesById_.push_back(&b);
+        bodyBounds_.emplace_back();
     } else {
         b.id = freeBodyIds_.back();
         freeBodyIds_.pop_back();
         bodiesById_[static_cast<size_t>(b.id)] = &b;
+        bodyBounds_[static_cast<size_t>(b.id)] = BodyBounds{};
     }
     b.kinematic = rigidbody.isKinematic();
     b.index = bodies_.size();
@@ -337,6 +339,7 @@ void PhysicsSystem::PlaceParts(BodyRecord& b) {
     const btTransform& pose = b.body->getWorldTransform();
     for (ColliderRecord* part : b.parts)
         part->world = DescribeShape(part->form, *part->shape, pose * part->local);
+    bodyBounds_[static_cast<size_t>(b.id)] = SummarizeBounds(b);
 }
 
 Frame PhysicsSystem::PartFrame(const BodyRecord& body, const ColliderRecord& part) {

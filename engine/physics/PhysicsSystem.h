@@ -3,6 +3,7 @@
 
 #include "engine/core/LayerNumber.h"
 #include "engine/core/System.h"
+#include "engine/physics/PartBounds.h"
 #include "engine/physics/Physics.h"
 
 #include <cstdint>
@@ -92,8 +93,8 @@ private:
     BodyRecord* BodyOf(const btBroadphaseProxy& proxy) const;
     void CollectContacts();
 
-    /// Brings a body's parts' world shapes to where the body now is.
-    static void PlaceParts(BodyRecord& body);
+    /// Brings a body's parts' world shapes, and its entry in bodyBounds_, to where the body now is.
+    void PlaceParts(BodyRecord& body);
 
     // Geometry questions (PhysicsSystem_Queries.cpp).
     bool Overlapping(ColliderRecord& a, ColliderRecord& b);
@@ -119,6 +120,8 @@ private:
     /// filter mask holds the id, straight to the record. Ids of removed bodies are handed out again.
     std::vector<BodyRecord*> bodiesById_{nullptr};
     std::vector<int> freeBodyIds_;
+    /// By body id like bodiesById_: what the trigger pair loop reads first of each body's parts.
+    std::vector<BodyBounds> bodyBounds_{BodyBounds::ThroughRecords()};
     /// Layer changes of live objects seen (LayerNumber::changes); whether a collider's layer changed since
     /// the pairs were last worked out; the matrix version they were worked out with.
     uint64_t layerChanges_ = LayerNumber::changes();

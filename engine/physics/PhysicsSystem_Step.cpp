@@ -126,7 +126,10 @@ void PhysicsSystem::RetakeLayers() {
 void PhysicsSystem::RefreshPairsForLayers() {
     layersMoved_ = false;
     matrixVersion_ = Physics::matrixVersion();
-    for (const auto& body : bodies_) body->layers = SummarizeLayers(body->parts);
+    for (const auto& body : bodies_) {
+        body->layers = SummarizeLayers(body->parts);
+        bodyBounds_[static_cast<size_t>(body->id)] = SummarizeBounds(*body);
+    }
     for (ColliderRecord* record : statics_) {
         ColliderRecord* const self[] = {record};
         record->layers = SummarizeLayers(self);
@@ -167,13 +170,8 @@ BodyRecord* PhysicsSystem::BodyOf(const btBroadphaseProxy& proxy) const {
 void PhysicsSystem::CollectTriggerPairs() {
     const btBroadphasePairArray& pairs = bullet_->world().getPairCache()->getOverlappingPairArray();
     const int count = pairs.size();
-    // Each pair leads through its proxies to body records, their parts lists and the parts: ask for each
-    // of these some pairs ahead, each once the one holding its address has had time to come.
-    const auto ahead = [&](int i, auto&& prefetch) {
-        if (i >= count) return;
-        for (const btBroadphaseProxy* proxy : {pairs[i].m_pProxy0, pairs[i].m_pProxy1}) {
-            if (const BodyRecord* body = BodyOf(*proxy)) prefetch(*body);
-        }
+    const auto boundsOf = [this](const btBroadphaseProxy& proxy) -> const BodyBounds& {
+        return bodyBounds_[static_cast<size_t>(proxy.m_collisionFilterMask)];
     };
     const auto forEachPart = [this](const btBroadphaseProxy& proxy, auto&& visit) {
         if (BodyRecord* body = BodyOf(proxy)) {
@@ -182,31 +180,42 @@ void PhysicsSystem::CollectTriggerPairs() {
             ForEachPart(*static_cast<const btCollisionObject*>(proxy.m_clientObject), visit);
         }
     };
+    // Broadphase pairs are only candidates (bounds are padded and go stale); confirm each exactly. The
+    // layers (which game code may change at any time) were taken at the start of the step.
+    const auto confirm = [this](ColliderRecord& a, ColliderRecord& b) {
+        if (TriggerPairCounts(a, b) && Physics::LayersCollide(a.layer, b.layer) && Overlapping(a, b))
+            triggers_->Found(a, b);
+    };
     for (int i = 0; i < count; ++i) {
+        // Proxies lie apart in memory, and their body ids lead into bodyBounds_: ask for both ahead.
         if (i + kPrefetchAhead < count) {
             Prefetch(pairs[i + kPrefetchAhead].m_pProxy0);
             Prefetch(pairs[i + kPrefetchAhead].m_pProxy1);
         }
-        ahead(i + kPrefetchAhead / 2, [](const BodyRecord& body) { Prefetch(&body.parts); });
-        ahead(i + kPrefetchAhead / 4, [](const BodyRecord& body) { Prefetch(body.parts.data()); });
-        ahead(i + 1, [](const BodyRecord& body) {
-            if (body.parts.empty()) return;
-            Prefetch(body.parts.front());
-            Prefetch(&body.parts.front()->world.b);
-        });
-        const btBroadphasePair& pair = pairs[i];
-        const int roles = pair.m_pProxy0->m_collisionFilterGroup | pair.m_pProxy1->m_collisionFilterGroup;
-        if (!(roles & (proxy_role::kTrigger | proxy_role::kHasTriggers))) continue;
-        // Broadphase pairs are only candidates (bounds are padded and go stale); confirm each exactly. The
-        // layers (which game code may change at any time) were taken at the start of the step.
-        forEachPart(*pair.m_pProxy0, [&](ColliderRecord& partA) {
-            forEachPart(*pair.m_pProxy1, [&](ColliderRecord& partB) {
-                if (TriggerPairCounts(partA, partB) && Physics::LayersCollide(partA.layer, partB.layer) &&
-                    Overlapping(partA, partB)) {
-                    triggers_->Found(partA, partB);
-                }
+        if (i + kPrefetchAhead / 2 < count) {
+            Prefetch(&boundsOf(*pairs[i + kPrefetchAhead / 2].m_pProxy0));
+            Prefetch(&boundsOf(*pairs[i + kPrefetchAhead / 2].m_pProxy1));
+        }
+        const btBroadphaseProxy& proxy0 = *pairs[i].m_pProxy0;
+        const btBroadphaseProxy& proxy1 = *pairs[i].m_pProxy1;
+        if (!((proxy0.m_collisionFilterGroup | proxy1.m_collisionFilterGroup) &
+              (proxy_role::kTrigger | proxy_role::kHasTriggers)))
+            continue;
+        const BodyBounds& a = boundsOf(proxy0);
+        const BodyBounds& b = boundsOf(proxy1);
+        // Static colliders (id 0) and bodies of many parts: through their records.
+        if (a.count == BodyBounds::kThroughRecords || b.count == BodyBounds::kThroughRecords) {
+            forEachPart(proxy0, [&](ColliderRecord& partA) {
+                forEachPart(proxy1, [&](ColliderRecord& partB) { confirm(partA, partB); });
             });
-        });
+            continue;
+        }
+        for (uint8_t k = 0; k < a.count; ++k) {
+            for (uint8_t m = 0; m < b.count; ++m) {
+                if (MayMakeTriggerPair(a.parts[k], b.parts[m]))
+                    confirm(*BodyOf(proxy0)->parts[k], *BodyOf(proxy1)->parts[m]);
+            }
+        }
     }
     triggers_->Settle();
 }
