@@ -25,6 +25,22 @@ bool TriggerPairCounts(const ColliderRecord& a, const ColliderRecord& b) {
     return (a.trigger || b.trigger) && (a.body || b.body) && a.body != b.body;
 }
 
+// The lines of a record up to and including `last`, the last field a step's pass over it reads or writes.
+template <class Record, class Field>
+void PrefetchThrough(const Record& record, const Field& last) {
+    const auto* line = reinterpret_cast<const char*>(&record);
+    const auto* end = reinterpret_cast<const char*>(&last + 1);
+    for (; line < end; line += 64) Prefetch(line);
+}
+
+// What syncing a body reads of its record, and placing a part of its record.
+void PrefetchRecord(const BodyRecord& body) {
+    PrefetchThrough(body, body.restingSteps);
+}
+void PrefetchRecord(const ColliderRecord& part) {
+    PrefetchThrough(part, part.world);
+}
+
 Vector3 StepStartVelocity(const btCollisionObject& object) {
     const BodyRecord* body = AsBodyRecord(object);
     return body ? body->stepStartVelocity : Vector3(0);
@@ -34,12 +50,17 @@ Vector3 StepStartVelocity(const btCollisionObject& object) {
 
 void PhysicsSystem::FixedStep(float dt) {
     for (size_t i = 0; i < bodies_.size(); ++i) {
-        // Records, transforms and Bullet bodies lie apart in memory: ask for those a few bodies ahead.
-        if (i + kPrefetchAhead < bodies_.size()) Prefetch(bodies_[i + kPrefetchAhead].get());
+        // Records, transforms, Bullet bodies, parts lists and parts lie apart in memory: ask for each a few
+        // bodies ahead, once the one holding its address has had time to come.
+        if (i + kPrefetchAhead < bodies_.size()) PrefetchRecord(*bodies_[i + kPrefetchAhead]);
         if (i + kPrefetchAhead / 2 < bodies_.size()) {
             const BodyRecord& near = *bodies_[i + kPrefetchAhead / 2];
             Prefetch(near.transform);
             Prefetch(near.body.get());
+            Prefetch(near.parts.data());
+        }
+        if (i + kPrefetchAhead / 4 < bodies_.size()) {
+            for (const ColliderRecord* part : bodies_[i + kPrefetchAhead / 4]->parts) PrefetchRecord(*part);
         }
         SyncBody(*bodies_[i]);
     }
@@ -76,7 +97,8 @@ void PhysicsSystem::SyncBody(BodyRecord& b) {
     }
     bool rebuild = false;
     for (ColliderRecord* part : b.parts) {
-        const uint64_t chain = part->transform->version() - version;
+        // A part on the body's own object sits still in the body's frame: no need to read its version.
+        const uint64_t chain = part->transform == b.transform ? 0 : part->transform->version() - version;
         if (!part->placementDirty && chain == part->poseVersion) continue;
         const Frame frame = PartFrame(b, *part);
         if (frame.scale != part->builtScale) {
