@@ -7,18 +7,27 @@
 
 namespace engine {
 
+PartBounds BoundsOf(const ColliderRecord& collider) {
+    PartBounds bounds;
+    bounds.min = collider.world.min;
+    bounds.max = collider.world.max;
+    bounds.layer = static_cast<int8_t>(collider.layer >= 0 && collider.layer < 32 ? collider.layer : -1);
+    bounds.trigger = collider.trigger;
+    return bounds;
+}
+
 BodyBounds SummarizeBounds(const BodyRecord& body) {
     if (body.parts.size() > BodyBounds::kInlineParts) return BodyBounds::ThroughRecords();
     BodyBounds bounds;
     bounds.count = static_cast<uint8_t>(body.parts.size());
-    for (uint8_t i = 0; i < bounds.count; ++i) {
-        const ColliderRecord& part = *body.parts[i];
-        PartBounds& p = bounds.parts[i];
-        p.min = part.world.min;
-        p.max = part.world.max;
-        p.layer = static_cast<int8_t>(part.layer >= 0 && part.layer < 32 ? part.layer : -1);
-        p.trigger = part.trigger;
-    }
+    for (uint8_t i = 0; i < bounds.count; ++i) bounds.parts[i] = BoundsOf(*body.parts[i]);
+    return bounds;
+}
+
+BodyBounds SummarizeBounds(const ColliderRecord& collider) {
+    BodyBounds bounds;
+    bounds.count = 1;
+    bounds.parts[0] = BoundsOf(collider);
     return bounds;
 }
 

@@ -8,6 +8,7 @@
 namespace engine {
 
 struct BodyRecord;
+struct ColliderRecord;
 
 /// A part's world bounds, trigger flag and layer (-1 for a layer outside 0-31, which meets everything).
 struct PartBounds {
@@ -20,8 +21,7 @@ struct PartBounds {
 /// The parts of one body as the trigger pair loop first looks at them. Most broadphase pairs are stale or
 /// padded and most part pairs cannot count (two solids, or layers that ignore each other): two of these,
 /// side by side in one array, turn them down without the walk through records, parts lists and shapes.
-/// Bodies with more parts than fit here, and static colliders (the entry of id 0), are looked at through
-/// their records.
+/// Bodies with more parts than fit here are looked at through their records.
 struct alignas(64) BodyBounds {
     static constexpr uint8_t kInlineParts = 2;
     static constexpr uint8_t kThroughRecords = 0xFF;
@@ -36,8 +36,12 @@ struct alignas(64) BodyBounds {
     }
 };
 
-/// The body's parts as they are now (world shapes, trigger flags and layers as last taken).
+/// The collider as it is now (world shape, trigger flag and layer as last taken).
+PartBounds BoundsOf(const ColliderRecord& collider);
+/// The same for each of the body's parts.
 BodyBounds SummarizeBounds(const BodyRecord& body);
+/// A static collider seen as a body of one part.
+BodyBounds SummarizeBounds(const ColliderRecord& collider);
 
 /// Whether two parts of different bodies may make a trigger pair; when not, the exact test would say no.
 bool MayMakeTriggerPair(const PartBounds& a, const PartBounds& b);

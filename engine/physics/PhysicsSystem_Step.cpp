@@ -195,6 +195,12 @@ void PhysicsSystem::CollectTriggerPairs() {
     const auto boundsOf = [this](const btBroadphaseProxy& proxy) -> const BodyBounds& {
         return bodyBounds_[static_cast<size_t>(proxy.m_collisionFilterMask)];
     };
+    // The static collider a proxy stands for (its filter mask holds no body id), or nullptr.
+    const auto staticOf = [](const btBroadphaseProxy& proxy) {
+        return proxy.m_collisionFilterMask == 0
+                   ? AsColliderRecord(*static_cast<const btCollisionObject*>(proxy.m_clientObject))
+                   : nullptr;
+    };
     const auto forEachPart = [this](const btBroadphaseProxy& proxy, auto&& visit) {
         if (BodyRecord* body = BodyOf(proxy)) {
             for (ColliderRecord* part : body->parts) visit(*part);
@@ -223,9 +229,11 @@ void PhysicsSystem::CollectTriggerPairs() {
         if (!((proxy0.m_collisionFilterGroup | proxy1.m_collisionFilterGroup) &
               (proxy_role::kTrigger | proxy_role::kHasTriggers)))
             continue;
-        const BodyBounds& a = boundsOf(proxy0);
-        const BodyBounds& b = boundsOf(proxy1);
-        // Static colliders (id 0) and bodies of many parts: through their records.
+        ColliderRecord* const static0 = staticOf(proxy0);
+        ColliderRecord* const static1 = staticOf(proxy1);
+        // A static collider is one part, whose record is read often enough to stay at hand.
+        const BodyBounds a = static0 ? SummarizeBounds(*static0) : boundsOf(proxy0);
+        const BodyBounds b = static1 ? SummarizeBounds(*static1) : boundsOf(proxy1);
         if (a.count == BodyBounds::kThroughRecords || b.count == BodyBounds::kThroughRecords) {
             forEachPart(proxy0, [&](ColliderRecord& partA) {
                 forEachPart(proxy1, [&](ColliderRecord& partB) { confirm(partA, partB); });
@@ -234,8 +242,9 @@ void PhysicsSystem::CollectTriggerPairs() {
         }
         for (uint8_t k = 0; k < a.count; ++k) {
             for (uint8_t m = 0; m < b.count; ++m) {
-                if (MayMakeTriggerPair(a.parts[k], b.parts[m]))
-                    confirm(*BodyOf(proxy0)->parts[k], *BodyOf(proxy1)->parts[m]);
+                if (!MayMakeTriggerPair(a.parts[k], b.parts[m])) continue;
+                confirm(static0 ? *static0 : *BodyOf(proxy0)->parts[k],
+                        static1 ? *static1 : *BodyOf(proxy1)->parts[m]);
             }
         }
     }
