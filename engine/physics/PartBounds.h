@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -35,6 +36,9 @@ struct alignas(64) BodyBounds {
         return bounds;
     }
 };
+
+/// The records of a body's parts in BodyBounds order, for the pairs the bounds do not turn down.
+using PartRecords = std::array<ColliderRecord*, BodyBounds::kInlineParts>;
 
 /// The collider as it is now (world shape, trigger flag and layer as last taken).
 PartBounds BoundsOf(const ColliderRecord& collider);

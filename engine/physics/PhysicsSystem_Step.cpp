@@ -150,7 +150,7 @@ void PhysicsSystem::RefreshPairsForLayers() {
     matrixVersion_ = Physics::matrixVersion();
     for (const auto& body : bodies_) {
         body->layers = SummarizeLayers(body->parts);
-        bodyBounds_[static_cast<size_t>(body->id)] = SummarizeBounds(*body);
+        Summarize(*body);
     }
     for (ColliderRecord* record : statics_) {
         ColliderRecord* const self[] = {record};
@@ -192,8 +192,8 @@ BodyRecord* PhysicsSystem::BodyOf(const btBroadphaseProxy& proxy) const {
 void PhysicsSystem::CollectTriggerPairs() {
     const btBroadphasePairArray& pairs = bullet_->world().getPairCache()->getOverlappingPairArray();
     const int count = pairs.size();
-    const auto boundsOf = [this](const btBroadphaseProxy& proxy) -> const BodyBounds& {
-        return bodyBounds_[static_cast<size_t>(proxy.m_collisionFilterMask)];
+    const auto idOf = [](const btBroadphaseProxy& proxy) {
+        return static_cast<size_t>(proxy.m_collisionFilterMask);
     };
     // The static collider a proxy stands for (its filter mask holds no body id), or nullptr.
     const auto staticOf = [](const btBroadphaseProxy& proxy) {
@@ -208,21 +208,21 @@ void PhysicsSystem::CollectTriggerPairs() {
             ForEachPart(*static_cast<const btCollisionObject*>(proxy.m_clientObject), visit);
         }
     };
-    // Broadphase pairs are only candidates (bounds are padded and go stale); confirm each exactly. The
-    // layers (which game code may change at any time) were taken at the start of the step.
-    const auto confirm = [this](ColliderRecord& a, ColliderRecord& b) {
-        if (TriggerPairCounts(a, b) && Physics::LayersCollide(a.layer, b.layer) && Overlapping(a, b))
-            triggers_->Found(a, b);
-    };
+    // Broadphase pairs are only candidates (bounds are padded and go stale). Most are turned down from the
+    // dense bounds; the part pairs left are confirmed exactly below.
+    candidates_.clear();
     for (int i = 0; i < count; ++i) {
-        // Proxies lie apart in memory, and their body ids lead into bodyBounds_: ask for both ahead.
+        // Proxies lie apart in memory, and their body ids lead into the dense arrays: ask for both ahead.
         if (i + kPrefetchAhead < count) {
             Prefetch(pairs[i + kPrefetchAhead].m_pProxy0);
             Prefetch(pairs[i + kPrefetchAhead].m_pProxy1);
         }
         if (i + kPrefetchAhead / 2 < count) {
-            Prefetch(&boundsOf(*pairs[i + kPrefetchAhead / 2].m_pProxy0));
-            Prefetch(&boundsOf(*pairs[i + kPrefetchAhead / 2].m_pProxy1));
+            for (const btBroadphaseProxy* proxy :
+                 {pairs[i + kPrefetchAhead / 2].m_pProxy0, pairs[i + kPrefetchAhead / 2].m_pProxy1}) {
+                Prefetch(&bodyBounds_[idOf(*proxy)]);
+                Prefetch(&partRecords_[idOf(*proxy)]);
+            }
         }
         const btBroadphaseProxy& proxy0 = *pairs[i].m_pProxy0;
         const btBroadphaseProxy& proxy1 = *pairs[i].m_pProxy1;
@@ -232,21 +232,32 @@ void PhysicsSystem::CollectTriggerPairs() {
         ColliderRecord* const static0 = staticOf(proxy0);
         ColliderRecord* const static1 = staticOf(proxy1);
         // A static collider is one part, whose record is read often enough to stay at hand.
-        const BodyBounds a = static0 ? SummarizeBounds(*static0) : boundsOf(proxy0);
-        const BodyBounds b = static1 ? SummarizeBounds(*static1) : boundsOf(proxy1);
+        const BodyBounds a = static0 ? SummarizeBounds(*static0) : bodyBounds_[idOf(proxy0)];
+        const BodyBounds b = static1 ? SummarizeBounds(*static1) : bodyBounds_[idOf(proxy1)];
         if (a.count == BodyBounds::kThroughRecords || b.count == BodyBounds::kThroughRecords) {
             forEachPart(proxy0, [&](ColliderRecord& partA) {
-                forEachPart(proxy1, [&](ColliderRecord& partB) { confirm(partA, partB); });
+                forEachPart(proxy1, [&](ColliderRecord& partB) { candidates_.push_back({&partA, &partB}); });
             });
             continue;
         }
+        const PartRecords& recordsA = static0 ? PartRecords{static0} : partRecords_[idOf(proxy0)];
+        const PartRecords& recordsB = static1 ? PartRecords{static1} : partRecords_[idOf(proxy1)];
         for (uint8_t k = 0; k < a.count; ++k) {
             for (uint8_t m = 0; m < b.count; ++m) {
-                if (!MayMakeTriggerPair(a.parts[k], b.parts[m])) continue;
-                confirm(static0 ? *static0 : *BodyOf(proxy0)->parts[k],
-                        static1 ? *static1 : *BodyOf(proxy1)->parts[m]);
+                if (MayMakeTriggerPair(a.parts[k], b.parts[m]))
+                    candidates_.push_back({recordsA[k], recordsB[m]});
             }
         }
+    }
+    // The layers (which game code may change at any time) were taken at the start of the step.
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+        if (i + kPrefetchAhead / 2 < candidates_.size()) {
+            for (const ColliderRecord* part : candidates_[i + kPrefetchAhead / 2]) PrefetchRecord(*part);
+        }
+        ColliderRecord& a = *candidates_[i][0];
+        ColliderRecord& b = *candidates_[i][1];
+        if (TriggerPairCounts(a, b) && Physics::LayersCollide(a.layer, b.layer) && Overlapping(a, b))
+            triggers_->Found(a, b);
     }
     triggers_->Settle();
 }
