@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/physics/KinematicVelocity.h"
+#include "engine/physics/DynamicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
 

@@ -52,15 +52,18 @@ void PhysicsSystem::FixedStep(float dt) {
     for (size_t i = 0; i < bodies_.size(); ++i) {
         // Records, transforms, Bullet bodies, parts lists and parts lie apart in memory: ask for each a few
         // bodies ahead, once the one holding its address has had time to come.
-        if (i + kPrefetchAhead < bodies_.size()) PrefetchRecord(*bodies_[i + kPrefetchAhead]);
-        if (i + kPrefetchAhead / 2 < bodies_.size()) {
-            const BodyRecord& near = *bodies_[i + kPrefetchAhead / 2];
-            Prefetch(near.transform);
-            Prefetch(near.body.get());
-            Prefetch(near.parts.data());
+        const auto ahead = [&](size_t distance) -> const BodyRecord* {
+            return i + distance < bodies_.size() ? bodies_[i + distance].get() : nullptr;
+        };
+        if (const BodyRecord* body = ahead(kPrefetchAhead)) PrefetchRecord(*body);
+        if (const BodyRecord* body = ahead(kPrefetchAhead * 3 / 4)) Prefetch(body->parts.data());
+        if (const BodyRecord* body = ahead(kPrefetchAhead / 2)) {
+            Prefetch(body->transform);
+            Prefetch(body->body.get());
+            for (const ColliderRecord* part : body->parts) PrefetchRecord(*part);
         }
-        if (i + kPrefetchAhead / 4 < bodies_.size()) {
-            for (const ColliderRecord* part : bodies_[i + kPrefetchAhead / 4]->parts) PrefetchRecord(*part);
+        if (const BodyRecord* body = ahead(kPrefetchAhead / 4)) {
+            for (const ColliderRecord* part : body->parts) Prefetch(part->transform);
         }
         SyncBody(*bodies_[i]);
     }
