@@ -35,7 +35,8 @@ void DynamicsWorld::updateAabbs() {
         }
         // Its leaf in the broadphase tree, which setting the new bounds reads.
         if (i + kPrefetchAhead / 4 < count) {
-            const btBroadphaseProxy* proxy = m_collisionObjects[i + kPrefetchAhead / 4]->getBroadphaseHandle();
+            const btBroadphaseProxy* proxy =
+                m_collisionObjects[i + kPrefetchAhead / 4]->getBroadphaseHandle();
             if (proxy) Prefetch(static_cast<const btDbvtProxy*>(proxy)->leaf);
         }
         btCollisionObject* object = m_collisionObjects[i];
