@@ -7,28 +7,31 @@
 
 namespace engine {
 
-PartBounds BoundsOf(const ColliderRecord& collider) {
-    PartBounds bounds;
-    bounds.min = collider.world.min;
-    bounds.max = collider.world.max;
-    bounds.layer = static_cast<int8_t>(collider.layer >= 0 && collider.layer < 32 ? collider.layer : -1);
-    bounds.trigger = collider.trigger;
-    return bounds;
+namespace {
+
+// Field by field into place: a part built aside and copied in whole makes the processor wait for its
+// small stores before the wide copy can read them.
+void TakeBounds(const ColliderRecord& collider, PartBounds& into) {
+    into.min = collider.world.min;
+    into.max = collider.world.max;
+    into.layer = static_cast<int8_t>(collider.layer >= 0 && collider.layer < 32 ? collider.layer : -1);
+    into.trigger = collider.trigger;
 }
 
-BodyBounds SummarizeBounds(const BodyRecord& body) {
-    if (body.parts.size() > BodyBounds::kInlineParts) return BodyBounds::ThroughRecords();
-    BodyBounds bounds;
-    bounds.count = static_cast<uint8_t>(body.parts.size());
-    for (uint8_t i = 0; i < bounds.count; ++i) bounds.parts[i] = BoundsOf(*body.parts[i]);
-    return bounds;
+}  // namespace
+
+void SummarizeBounds(const BodyRecord& body, BodyBounds& into) {
+    if (body.parts.size() > BodyBounds::kInlineParts) {
+        into.count = BodyBounds::kThroughRecords;
+        return;
+    }
+    into.count = static_cast<uint8_t>(body.parts.size());
+    for (uint8_t i = 0; i < into.count; ++i) TakeBounds(*body.parts[i], into.parts[i]);
 }
 
-BodyBounds SummarizeBounds(const ColliderRecord& collider) {
-    BodyBounds bounds;
-    bounds.count = 1;
-    bounds.parts[0] = BoundsOf(collider);
-    return bounds;
+void SummarizeBounds(const ColliderRecord& collider, BodyBounds& into) {
+    into.count = 1;
+    TakeBounds(collider, into.parts[0]);
 }
 
 bool MayMakeTriggerPair(const PartBounds& a, const PartBounds& b) {

@@ -40,12 +40,10 @@ struct alignas(64) BodyBounds {
 /// The records of a body's parts in BodyBounds order, for the pairs the bounds do not turn down.
 using PartRecords = std::array<ColliderRecord*, BodyBounds::kInlineParts>;
 
-/// The collider as it is now (world shape, trigger flag and layer as last taken).
-PartBounds BoundsOf(const ColliderRecord& collider);
-/// The same for each of the body's parts.
-BodyBounds SummarizeBounds(const BodyRecord& body);
+/// Takes the body's parts as they are now (world shapes, trigger flags and layers as last taken).
+void SummarizeBounds(const BodyRecord& body, BodyBounds& into);
 /// A static collider seen as a body of one part.
-BodyBounds SummarizeBounds(const ColliderRecord& collider);
+void SummarizeBounds(const ColliderRecord& collider, BodyBounds& into);
 
 /// Whether two parts of different bodies may make a trigger pair; when not, the exact test would say no.
 bool MayMakeTriggerPair(const PartBounds& a, const PartBounds& b);

@@ -346,7 +346,7 @@ void PhysicsSystem::PlaceParts(BodyRecord& b) {
 
 void PhysicsSystem::Summarize(const BodyRecord& b) {
     const auto id = static_cast<size_t>(b.id);
-    bodyBounds_[id] = SummarizeBounds(b);
+    SummarizeBounds(b, bodyBounds_[id]);
     if (bodyBounds_[id].count != BodyBounds::kThroughRecords)
         std::copy(b.parts.begin(), b.parts.end(), partRecords_[id].begin());
 }

@@ -214,6 +214,7 @@ void PhysicsSystem::CollectTriggerPairs() {
     // Broadphase pairs are only candidates (bounds are padded and go stale). Most are turned down from the
     // dense bounds; the part pairs left are confirmed exactly below.
     candidates_.clear();
+    BodyBounds staticBounds[2];
     for (int i = 0; i < count; ++i) {
         // Proxies lie apart in memory, and their body ids lead into the dense arrays: ask for both ahead.
         if (i + kPrefetchAhead < count) {
@@ -235,8 +236,10 @@ void PhysicsSystem::CollectTriggerPairs() {
         ColliderRecord* const static0 = staticOf(proxy0);
         ColliderRecord* const static1 = staticOf(proxy1);
         // A static collider is one part, whose record is read often enough to stay at hand.
-        const BodyBounds a = static0 ? SummarizeBounds(*static0) : bodyBounds_[idOf(proxy0)];
-        const BodyBounds b = static1 ? SummarizeBounds(*static1) : bodyBounds_[idOf(proxy1)];
+        if (static0) SummarizeBounds(*static0, staticBounds[0]);
+        if (static1) SummarizeBounds(*static1, staticBounds[1]);
+        const BodyBounds& a = static0 ? staticBounds[0] : bodyBounds_[idOf(proxy0)];
+        const BodyBounds& b = static1 ? staticBounds[1] : bodyBounds_[idOf(proxy1)];
         if (a.count == BodyBounds::kThroughRecords || b.count == BodyBounds::kThroughRecords) {
             forEachPart(proxy0, [&](ColliderRecord& partA) {
                 forEachPart(proxy1, [&](ColliderRecord& partB) { candidates_.push_back({&partA, &partB}); });
