@@ -43,7 +43,8 @@ void TriggerTracker::Dispatch() {
             Prefetch(calls_[i + kPrefetchAhead].pair.first);
             Prefetch(calls_[i + kPrefetchAhead].pair.second);
         }
-        if (i + kPrefetchAhead / 2 < calls_.size()) {
+        // Calls so far may have removed a collider: its record is gone, and its calls are skipped.
+        if (i + kPrefetchAhead / 2 < calls_.size() && !guard_.Skips(calls_[i + kPrefetchAhead / 2].pair)) {
             for (const ColliderRecord* record :
                  {calls_[i + kPrefetchAhead / 2].pair.first, calls_[i + kPrefetchAhead / 2].pair.second}) {
                 Prefetch(record->object);
