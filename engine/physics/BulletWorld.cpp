@@ -2,6 +2,7 @@
 #include "engine/physics/BulletWorld.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsRecords.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr float kLeafPrediction = 1.0f;
 // Bullet's padding on every side of a leaf (shared by all broadphases of the process: only ours).
 constexpr float kLeafMargin = 0.3f;
+
+// How many pairs ahead the narrowphase walk asks for their proxies.
+constexpr int kPairsAhead = 8;
 
 bool InWorld(const btCollisionObject& object) {
     return object.getWorldArrayIndex() >= 0;
@@ -85,6 +89,24 @@ bool PairRules::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseP
     const LayerSummary* layers0 = LayersOf(*proxy0);
     const LayerSummary* layers1 = LayersOf(*proxy1);
     return !layers0 || !layers1 || layers0->Meets(*layers1, contacts);
+}
+
+void PairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                               btDispatcher* dispatcher) {
+    if (info.m_deterministicOverlappingPairs) {
+        btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+        return;
+    }
+    // Bullet's walk (its callback never asks to drop a pair), with the proxies asked for ahead.
+    btBroadphasePairArray& array = pairs->getOverlappingPairArray();
+    const int count = array.size();
+    for (int i = 0; i < count; ++i) {
+        if (i + kPairsAhead < count) {
+            Prefetch(array[i + kPairsAhead].m_pProxy0);
+            Prefetch(array[i + kPairsAhead].m_pProxy1);
+        }
+        getNearCallback()(array[i], *this, info);
+    }
 }
 
 BulletWorld::BulletWorld()

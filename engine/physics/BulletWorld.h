@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/physics/KinematicVelocity.h"
+#include "engine/physics/DynamicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -14,6 +14,15 @@ namespace engine {
 class PairRules final : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+};
+
+/// Bullet's collision dispatcher, whose walk over the pairs for the narrowphase asks for each pair's
+/// proxies ahead (they lie apart in memory, and the near callback reads both of every pair).
+class PairDispatcher final : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override;
 };
 
 /// Owns the Bullet objects of one world. Triggers never reach Bullet's narrowphase (the near callback and
@@ -47,7 +56,7 @@ public:
 
 private:
     btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_;
+    PairDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     PairRules rules_;

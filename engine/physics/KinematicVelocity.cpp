@@ -24,24 +24,4 @@ void SettleVelocity(BodyRecord& b) {
     body.setInterpolationWorldTransform(interpolation);
 }
 
-void DynamicsWorld::saveKinematicState(btScalar timeStep) {
-    // As Bullet does, for every awake kinematic body; a zero step changes nothing.
-    for (int i = 0; i < m_collisionObjects.size(); ++i) {
-        btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
-        if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
-        BodyRecord* record = AsBodyRecord(*body);
-        if (!record || timeStep == 0 || !MayDeferVelocity(*record)) {
-            if (record) SettleVelocity(*record);
-            body->saveKinematicState(timeStep);
-            continue;
-        }
-        DeferredVelocity& deferred = record->deferredVelocity;
-        deferred.from = body->getInterpolationWorldTransform();
-        deferred.to = body->getWorldTransform();
-        deferred.step = timeStep;
-        deferred.pending = true;
-        body->setInterpolationWorldTransform(deferred.to);
-    }
-}
-
 }  // namespace engine

@@ -25,13 +25,4 @@ bool MayDeferVelocity(const BodyRecord& body);
 /// Brings the Bullet body's velocity up to date when a step left it pending.
 void SettleVelocity(BodyRecord& body);
 
-/// Bullet's dynamics world with the kinematic velocity rule above.
-class DynamicsWorld final : public btDiscreteDynamicsWorld {
-public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-
-protected:
-    void saveKinematicState(btScalar timeStep) override;
-};
-
 }  // namespace engine

@@ -43,7 +43,8 @@ inline constexpr uint64_t kNeverSynced = std::numeric_limits<uint64_t>::max();
 inline constexpr size_t kNoIndex = std::numeric_limits<size_t>::max();
 
 // Cache-line aligned: what every step reads of a record (its pair tests and the check whether a body's
-// part moved) fills the first line, the world shape the second.
+// part moved) fills the first line; what placing a moved part reads (where it sits on its body, its shape)
+// and writes (its world shape) follows, in that order, so that the step walks a few lines in a row.
 struct alignas(64) ColliderRecord {
     Collider* collider = nullptr;
     /// Cached from the component, which never changes them: its creation serial, object and transform.
@@ -63,12 +64,14 @@ struct alignas(64) ColliderRecord {
     BodyRecord* body = nullptr;
     Object* bodyObject = nullptr;
     Object* object = nullptr;
+    /// A body's part: where it sits in the body's frame.
+    btTransform local = btTransform::getIdentity();
+    std::unique_ptr<btCollisionShape> shape;
+    ShapeForm form;
     /// Where the shape is now; kept up to date whenever its Bullet pose changes.
     WorldShape world;
     /// Static colliders: the pair rules' view of its layer.
     LayerSummary layers;
-    std::unique_ptr<btCollisionShape> shape;
-    ShapeForm form;
     /// The scale the shape was built for, and whether the collider's settings changed since.
     Vector3 builtScale{std::numeric_limits<float>::quiet_NaN()};
     bool shapeStale = true;
@@ -78,8 +81,6 @@ struct alignas(64) ColliderRecord {
     size_t staticIndex = kNoIndex;
     /// Index in PhysicsSystem::colliders_.
     size_t index = kNoIndex;
-    /// A body's part: where it sits in the body's frame.
-    btTransform local = btTransform::getIdentity();
     /// Static colliders: in the Bullet world (solid) or its broadphase (trigger). A body's parts live in
     /// the body's compound shape; for them this is a probe placed where the shape is, for exact overlap
     /// questions.

@@ -233,10 +233,14 @@ void PhysicsSystem::Add(Rigidbody& rigidbody) {
     if (freeBodyIds_.empty()) {
         b.id = static_cast<int>(bodiesById_.size());
         bodiesById_.push_back(&b);
+        bodyBounds_.emplace_back();
+        partRecords_.emplace_back();
     } else {
         b.id = freeBodyIds_.back();
         freeBodyIds_.pop_back();
         bodiesById_[static_cast<size_t>(b.id)] = &b;
+        bodyBounds_[static_cast<size_t>(b.id)] = BodyBounds{};
+        partRecords_[static_cast<size_t>(b.id)] = PartRecords{};
     }
     b.kinematic = rigidbody.isKinematic();
     b.index = bodies_.size();
@@ -337,6 +341,14 @@ void PhysicsSystem::PlaceParts(BodyRecord& b) {
     const btTransform& pose = b.body->getWorldTransform();
     for (ColliderRecord* part : b.parts)
         part->world = DescribeShape(part->form, *part->shape, pose * part->local);
+    Summarize(b);
+}
+
+void PhysicsSystem::Summarize(const BodyRecord& b) {
+    const auto id = static_cast<size_t>(b.id);
+    SummarizeBounds(b, bodyBounds_[id]);
+    if (bodyBounds_[id].count != BodyBounds::kThroughRecords)
+        std::copy(b.parts.begin(), b.parts.end(), partRecords_[id].begin());
 }
 
 Frame PhysicsSystem::PartFrame(const BodyRecord& body, const ColliderRecord& part) {

@@ -3,8 +3,10 @@
 
 #include "engine/core/LayerNumber.h"
 #include "engine/core/System.h"
+#include "engine/physics/PartBounds.h"
 #include "engine/physics/Physics.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -92,8 +94,10 @@ private:
     BodyRecord* BodyOf(const btBroadphaseProxy& proxy) const;
     void CollectContacts();
 
-    /// Brings a body's parts' world shapes to where the body now is.
-    static void PlaceParts(BodyRecord& body);
+    /// Brings a body's parts' world shapes, and its entry in bodyBounds_, to where the body now is.
+    void PlaceParts(BodyRecord& body);
+    /// Takes the body's entries in bodyBounds_ and partRecords_ afresh.
+    void Summarize(const BodyRecord& body);
 
     // Geometry questions (PhysicsSystem_Queries.cpp).
     bool Overlapping(ColliderRecord& a, ColliderRecord& b);
@@ -119,6 +123,12 @@ private:
     /// filter mask holds the id, straight to the record. Ids of removed bodies are handed out again.
     std::vector<BodyRecord*> bodiesById_{nullptr};
     std::vector<int> freeBodyIds_;
+    /// By body id like bodiesById_: what the trigger pair loop reads first of each body's parts.
+    std::vector<BodyBounds> bodyBounds_{BodyBounds::ThroughRecords()};
+    std::vector<PartRecords> partRecords_{PartRecords{}};
+    /// The step's part pairs that the bounds did not turn down, confirmed in a second pass that can ask
+    /// for their records ahead.
+    std::vector<std::array<ColliderRecord*, 2>> candidates_;
     /// Layer changes of live objects seen (LayerNumber::changes); whether a collider's layer changed since
     /// the pairs were last worked out; the matrix version they were worked out with.
     uint64_t layerChanges_ = LayerNumber::changes();

@@ -25,6 +25,22 @@ bool TriggerPairCounts(const ColliderRecord& a, const ColliderRecord& b) {
     return (a.trigger || b.trigger) && (a.body || b.body) && a.body != b.body;
 }
 
+// The lines of a record up to and including `last`, the last field a step's pass over it reads or writes.
+template <class Record, class Field>
+void PrefetchThrough(const Record& record, const Field& last) {
+    const auto* line = reinterpret_cast<const char*>(&record);
+    const auto* end = reinterpret_cast<const char*>(&last + 1);
+    for (; line < end; line += 64) Prefetch(line);
+}
+
+// What syncing a body reads of its record, and placing a part of its record.
+void PrefetchRecord(const BodyRecord& body) {
+    PrefetchThrough(body, body.restingSteps);
+}
+void PrefetchRecord(const ColliderRecord& part) {
+    PrefetchThrough(part, part.world);
+}
+
 Vector3 StepStartVelocity(const btCollisionObject& object) {
     const BodyRecord* body = AsBodyRecord(object);
     return body ? body->stepStartVelocity : Vector3(0);
@@ -34,12 +50,20 @@ Vector3 StepStartVelocity(const btCollisionObject& object) {
 
 void PhysicsSystem::FixedStep(float dt) {
     for (size_t i = 0; i < bodies_.size(); ++i) {
-        // Records, transforms and Bullet bodies lie apart in memory: ask for those a few bodies ahead.
-        if (i + kPrefetchAhead < bodies_.size()) Prefetch(bodies_[i + kPrefetchAhead].get());
-        if (i + kPrefetchAhead / 2 < bodies_.size()) {
-            const BodyRecord& near = *bodies_[i + kPrefetchAhead / 2];
-            Prefetch(near.transform);
-            Prefetch(near.body.get());
+        // Records, transforms, Bullet bodies, parts lists and parts lie apart in memory: ask for each a few
+        // bodies ahead, once the one holding its address has had time to come.
+        const auto ahead = [&](size_t distance) -> const BodyRecord* {
+            return i + distance < bodies_.size() ? bodies_[i + distance].get() : nullptr;
+        };
+        if (const BodyRecord* body = ahead(kPrefetchAhead)) PrefetchRecord(*body);
+        if (const BodyRecord* body = ahead(kPrefetchAhead * 3 / 4)) Prefetch(body->parts.data());
+        if (const BodyRecord* body = ahead(kPrefetchAhead / 2)) {
+            Prefetch(body->transform);
+            Prefetch(body->body.get());
+            for (const ColliderRecord* part : body->parts) PrefetchRecord(*part);
+        }
+        if (const BodyRecord* body = ahead(kPrefetchAhead / 4)) {
+            for (const ColliderRecord* part : body->parts) Prefetch(part->transform);
         }
         SyncBody(*bodies_[i]);
     }
@@ -76,7 +100,8 @@ void PhysicsSystem::SyncBody(BodyRecord& b) {
     }
     bool rebuild = false;
     for (ColliderRecord* part : b.parts) {
-        const uint64_t chain = part->transform->version() - version;
+        // A part on the body's own object sits still in the body's frame: no need to read its version.
+        const uint64_t chain = part->transform == b.transform ? 0 : part->transform->version() - version;
         if (!part->placementDirty && chain == part->poseVersion) continue;
         const Frame frame = PartFrame(b, *part);
         if (frame.scale != part->builtScale) {
@@ -126,7 +151,10 @@ void PhysicsSystem::RetakeLayers() {
 void PhysicsSystem::RefreshPairsForLayers() {
     layersMoved_ = false;
     matrixVersion_ = Physics::matrixVersion();
-    for (const auto& body : bodies_) body->layers = SummarizeLayers(body->parts);
+    for (const auto& body : bodies_) {
+        body->layers = SummarizeLayers(body->parts);
+        Summarize(*body);
+    }
     for (ColliderRecord* record : statics_) {
         ColliderRecord* const self[] = {record};
         record->layers = SummarizeLayers(self);
@@ -167,13 +195,14 @@ BodyRecord* PhysicsSystem::BodyOf(const btBroadphaseProxy& proxy) const {
 void PhysicsSystem::CollectTriggerPairs() {
     const btBroadphasePairArray& pairs = bullet_->world().getPairCache()->getOverlappingPairArray();
     const int count = pairs.size();
-    // Each pair leads through its proxies to body records, their parts lists and the parts: ask for each
-    // of these some pairs ahead, each once the one holding its address has had time to come.
-    const auto ahead = [&](int i, auto&& prefetch) {
-        if (i >= count) return;
-        for (const btBroadphaseProxy* proxy : {pairs[i].m_pProxy0, pairs[i].m_pProxy1}) {
-            if (const BodyRecord* body = BodyOf(*proxy)) prefetch(*body);
-        }
+    const auto idOf = [](const btBroadphaseProxy& proxy) {
+        return static_cast<size_t>(proxy.m_collisionFilterMask);
+    };
+    // The static collider a proxy stands for (its filter mask holds no body id), or nullptr.
+    const auto staticOf = [](const btBroadphaseProxy& proxy) {
+        return proxy.m_collisionFilterMask == 0
+                   ? AsColliderRecord(*static_cast<const btCollisionObject*>(proxy.m_clientObject))
+                   : nullptr;
     };
     const auto forEachPart = [this](const btBroadphaseProxy& proxy, auto&& visit) {
         if (BodyRecord* body = BodyOf(proxy)) {
@@ -182,31 +211,59 @@ void PhysicsSystem::CollectTriggerPairs() {
             ForEachPart(*static_cast<const btCollisionObject*>(proxy.m_clientObject), visit);
         }
     };
+    // Broadphase pairs are only candidates (bounds are padded and go stale). Most are turned down from the
+    // dense bounds; the part pairs left are confirmed exactly below.
+    candidates_.clear();
+    BodyBounds staticBounds[2];
     for (int i = 0; i < count; ++i) {
+        // Proxies lie apart in memory, and their body ids lead into the dense arrays: ask for both ahead.
         if (i + kPrefetchAhead < count) {
             Prefetch(pairs[i + kPrefetchAhead].m_pProxy0);
             Prefetch(pairs[i + kPrefetchAhead].m_pProxy1);
         }
-        ahead(i + kPrefetchAhead / 2, [](const BodyRecord& body) { Prefetch(&body.parts); });
-        ahead(i + kPrefetchAhead / 4, [](const BodyRecord& body) { Prefetch(body.parts.data()); });
-        ahead(i + 1, [](const BodyRecord& body) {
-            if (body.parts.empty()) return;
-            Prefetch(body.parts.front());
-            Prefetch(&body.parts.front()->world.b);
-        });
-        const btBroadphasePair& pair = pairs[i];
-        const int roles = pair.m_pProxy0->m_collisionFilterGroup | pair.m_pProxy1->m_collisionFilterGroup;
-        if (!(roles & (proxy_role::kTrigger | proxy_role::kHasTriggers))) continue;
-        // Broadphase pairs are only candidates (bounds are padded and go stale); confirm each exactly. The
-        // layers (which game code may change at any time) were taken at the start of the step.
-        forEachPart(*pair.m_pProxy0, [&](ColliderRecord& partA) {
-            forEachPart(*pair.m_pProxy1, [&](ColliderRecord& partB) {
-                if (TriggerPairCounts(partA, partB) && Physics::LayersCollide(partA.layer, partB.layer) &&
-                    Overlapping(partA, partB)) {
-                    triggers_->Found(partA, partB);
-                }
+        if (i + kPrefetchAhead / 2 < count) {
+            for (const btBroadphaseProxy* proxy :
+                 {pairs[i + kPrefetchAhead / 2].m_pProxy0, pairs[i + kPrefetchAhead / 2].m_pProxy1}) {
+                Prefetch(&bodyBounds_[idOf(*proxy)]);
+                Prefetch(&partRecords_[idOf(*proxy)]);
+            }
+        }
+        const btBroadphaseProxy& proxy0 = *pairs[i].m_pProxy0;
+        const btBroadphaseProxy& proxy1 = *pairs[i].m_pProxy1;
+        if (!((proxy0.m_collisionFilterGroup | proxy1.m_collisionFilterGroup) &
+              (proxy_role::kTrigger | proxy_role::kHasTriggers)))
+            continue;
+        ColliderRecord* const static0 = staticOf(proxy0);
+        ColliderRecord* const static1 = staticOf(proxy1);
+        // A static collider is one part, whose record is read often enough to stay at hand.
+        if (static0) SummarizeBounds(*static0, staticBounds[0]);
+        if (static1) SummarizeBounds(*static1, staticBounds[1]);
+        const BodyBounds& a = static0 ? staticBounds[0] : bodyBounds_[idOf(proxy0)];
+        const BodyBounds& b = static1 ? staticBounds[1] : bodyBounds_[idOf(proxy1)];
+        if (a.count == BodyBounds::kThroughRecords || b.count == BodyBounds::kThroughRecords) {
+            forEachPart(proxy0, [&](ColliderRecord& partA) {
+                forEachPart(proxy1, [&](ColliderRecord& partB) { candidates_.push_back({&partA, &partB}); });
             });
-        });
+            continue;
+        }
+        const PartRecords& recordsA = static0 ? PartRecords{static0} : partRecords_[idOf(proxy0)];
+        const PartRecords& recordsB = static1 ? PartRecords{static1} : partRecords_[idOf(proxy1)];
+        for (uint8_t k = 0; k < a.count; ++k) {
+            for (uint8_t m = 0; m < b.count; ++m) {
+                if (MayMakeTriggerPair(a.parts[k], b.parts[m]))
+                    candidates_.push_back({recordsA[k], recordsB[m]});
+            }
+        }
+    }
+    // The layers (which game code may change at any time) were taken at the start of the step.
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+        if (i + kPrefetchAhead / 2 < candidates_.size()) {
+            for (const ColliderRecord* part : candidates_[i + kPrefetchAhead / 2]) PrefetchRecord(*part);
+        }
+        ColliderRecord& a = *candidates_[i][0];
+        ColliderRecord& b = *candidates_[i][1];
+        if (TriggerPairCounts(a, b) && Physics::LayersCollide(a.layer, b.layer) && Overlapping(a, b))
+            triggers_->Found(a, b);
     }
     triggers_->Settle();
 }

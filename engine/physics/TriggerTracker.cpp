@@ -1,11 +1,18 @@
 // Working out and sending trigger calls.
 #include "engine/physics/TriggerTracker.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+/// How many calls ahead the dispatch loop asks for memory.
+constexpr size_t kPrefetchAhead = 8;
+
+}  // namespace
 
 void TriggerTracker::Settle() {
     std::sort(found_.begin(), found_.end(),
@@ -30,7 +37,21 @@ void TriggerTracker::Settle() {
 
 void TriggerTracker::Dispatch() {
     guard_.Begin();
-    for (const Call& call : calls_) {
+    for (size_t i = 0; i < calls_.size(); ++i) {
+        // Each call reads both records and then their objects, which lie apart: ask for them ahead.
+        if (i + kPrefetchAhead < calls_.size()) {
+            Prefetch(calls_[i + kPrefetchAhead].pair.first);
+            Prefetch(calls_[i + kPrefetchAhead].pair.second);
+        }
+        // Calls so far may have removed a collider: its record is gone, and its calls are skipped.
+        if (i + kPrefetchAhead / 2 < calls_.size() && !guard_.Skips(calls_[i + kPrefetchAhead / 2].pair)) {
+            for (const ColliderRecord* record :
+                 {calls_[i + kPrefetchAhead / 2].pair.first, calls_[i + kPrefetchAhead / 2].pair.second}) {
+                Prefetch(record->object);
+                Prefetch(record->bodyObject);
+            }
+        }
+        const Call& call = calls_[i];
         if (guard_.Skips(call.pair)) continue;
         Send(call.phase, *call.pair.first, *call.pair.second);
         if (guard_.Skips(call.pair)) continue;

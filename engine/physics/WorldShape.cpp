@@ -6,11 +6,6 @@
 namespace engine {
 namespace {
 
-bool BoundsMeet(const WorldShape& s, const WorldShape& t) {
-    return s.min.x <= t.max.x && t.min.x <= s.max.x && s.min.y <= t.max.y && t.min.y <= s.max.y &&
-           s.min.z <= t.max.z && t.min.z <= s.max.z;
-}
-
 Vector3 ClosestOnSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
     const Vector3 ab = b - a;
     const float length2 = glm::dot(ab, ab);
@@ -68,7 +63,8 @@ OverlapAnswer Answer(bool overlapping) {
 
 OverlapAnswer TestOverlap(const WorldShape& first, const WorldShape& second) {
     using Kind = WorldShape::Kind;
-    if (first.kind == Kind::Empty || second.kind == Kind::Empty || !BoundsMeet(first, second))
+    if (first.kind == Kind::Empty || second.kind == Kind::Empty ||
+        !BoundsMeet(first.min, first.max, second.min, second.max))
         return OverlapAnswer::No;
     // Order the pair so that only one of each mixed combination needs writing.
     const bool swap = first.kind > second.kind;

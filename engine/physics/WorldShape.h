@@ -26,6 +26,12 @@ struct WorldShape {
 
 enum class OverlapAnswer { No, Yes, AskBullet };
 
+/// Whether two world bounds meet (touching counts): the first question of every overlap test.
+inline bool BoundsMeet(const Vector3& minA, const Vector3& maxA, const Vector3& minB, const Vector3& maxB) {
+    return minA.x <= maxB.x && minB.x <= maxA.x && minA.y <= maxB.y && minB.y <= maxA.y && minA.z <= maxB.z &&
+           minB.z <= maxA.z;
+}
+
 /// Whether the two shapes intersect (touching is not enough).
 OverlapAnswer TestOverlap(const WorldShape& first, const WorldShape& second);
 

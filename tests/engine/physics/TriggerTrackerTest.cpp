@@ -189,6 +189,51 @@ TEST_F(TriggerTrackerTest, ALayerChangedAtRunTimeCountsFromTheNextStep) {
     EXPECT_EQ(Count("zone:enter:Ball"), 2);
 }
 
+// Bodies whose sensors see other bodies: the animal and the herder of a capsule and a sensor each, the
+// drover with three more solid parts (bodies of many parts are looked at another way than the others).
+const char* kAnimalHerderAndDrover = R"({"objects": [
+  {"name": "Animal", "layer": 9, "components": [{"type": "Rigidbody", "isKinematic": true},
+                                                {"type": "CapsuleCollider", "radius": 0.4, "height": 0.8}],
+   "children": [{"name": "Sensor", "components": [{"type": "SphereCollider", "isTrigger": true, "radius": 2},
+                                                  {"type": "ContactProbe", "label": "sensor"}]}]},
+  {"name": "Herder", "transform": {"position": [10, 0, 0]},
+   "components": [{"type": "Rigidbody", "isKinematic": true},
+                  {"type": "CapsuleCollider", "radius": 0.4, "height": 0.8}],
+   "children": [{"name": "Nose", "components": [{"type": "SphereCollider", "isTrigger": true, "radius": 2},
+                                                {"type": "ContactProbe", "label": "nose"}]}]},
+  {"name": "Drover", "transform": {"position": [-10, 0, 0]},
+   "components": [{"type": "Rigidbody", "isKinematic": true},
+                  {"type": "CapsuleCollider", "radius": 0.4, "height": 0.8}],
+   "children": [{"name": "Pack", "transform": {"position": [0, 0, 1]},
+                 "components": [{"type": "SphereCollider", "radius": 0.3}]},
+                {"name": "Tail", "transform": {"position": [0, 0, -1]},
+                 "components": [{"type": "SphereCollider", "radius": 0.3}]},
+                {"name": "Hat", "transform": {"position": [0, 1, 0]},
+                 "components": [{"type": "SphereCollider", "radius": 0.3}]}]}
+]})";
+
+TEST_F(TriggerTrackerTest, SensorsOfBodiesSeeOtherBodiesAsTheirLayersChange) {
+    ASSERT_TRUE(Load(kAnimalHerderAndDrover));
+    engine::Physics::IgnoreLayerCollision(0, 9);
+    Steps(1);
+    Find("Herder")->transform().SetPosition({2.2f, 0, 0});
+    Find("Drover")->transform().SetPosition({-2.2f, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Count("sensor:enter:Herder"), 1);
+    EXPECT_EQ(Count("sensor:enter:Drover"), 1);
+    EXPECT_EQ(Count("nose:enter:Animal"), 0);
+    // The animal's capsule comes onto a layer the nose sees; the others go onto one the sensor ignores.
+    Find("Animal")->layer = 0;
+    Steps(1);
+    EXPECT_EQ(Count("nose:enter:Animal"), 1);
+    Find("Herder")->layer = 9;
+    Find("Drover")->layer = 9;
+    Steps(1);
+    EXPECT_EQ(Count("sensor:exit:Herder"), 1);
+    EXPECT_EQ(Count("sensor:exit:Drover"), 1);
+    EXPECT_EQ(Count("nose:exit:Animal"), 0);
+}
+
 TEST_F(TriggerTrackerTest, AResizedTriggerReachesFartherFromTheNextStep) {
     ASSERT_TRUE(Load(kAnimalAndRock));
     Find("Animal")->transform().SetPosition({6, 0, 0});

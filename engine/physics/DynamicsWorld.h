@@ -1,0 +1,21 @@
+// Bullet's dynamics world with this engine's changes to its step.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+/// Bullet's discrete dynamics world, with the kinematic velocity rule of KinematicVelocity.h, and its
+/// per-object loops asking for each object's memory a few objects ahead (bodies lie apart in memory, and
+/// Bullet's own loops wait on every one). Results are Bullet's own.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override;
+
+protected:
+    void saveKinematicState(btScalar timeStep) override;
+};
+
+}  // namespace engine
