@@ -83,7 +83,8 @@ void* BlockPool::Allocate(std::size_t size) {
 void BlockPool::Free(void* block, std::size_t size) noexcept {
     if (!block) return;
     if (size > kLargestBlock) {
-        ::operator delete(block, size);
+        // Unsized: not every compiler enables sized deallocation by default.
+        ::operator delete(block);
         return;
     }
     const std::size_t blockBytes = (ClassIndex(size) + 1) * kGranule;

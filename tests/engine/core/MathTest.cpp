@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <set>
 
 namespace quentest {
@@ -135,7 +136,10 @@ TEST(MathTest, EulerToQuatIsBitForBitTheProductOfTheThreeAxisTurns) {
                 const Quaternion expected =
                     glm::angleAxis(r.y, kUp) * glm::angleAxis(r.x, kRight) * glm::angleAxis(r.z, kForward);
                 const Quaternion q = EulerToQuat({x, y, z});
-                EXPECT_EQ(std::memcmp(&q, &expected, sizeof q), 0) << x << " " << y << " " << z;
+                for (int i = 0; i < 4; ++i) {
+                    EXPECT_EQ(std::bit_cast<uint32_t>(q[i]), std::bit_cast<uint32_t>(expected[i]))
+                        << x << " " << y << " " << z << " component " << i;
+                }
             }
         }
     }
