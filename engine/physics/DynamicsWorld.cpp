@@ -69,4 +69,15 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     }
 }
 
+void DynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
+    btDispatcher& dispatcher = *getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        for (const btCollisionObject* object : {manifold.getBody0(), manifold.getBody1()}) {
+            if (BodyRecord* record = AsBodyRecord(*object)) SettleVelocity(*record);
+        }
+    }
+    btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+}
+
 }  // namespace engine

@@ -13,6 +13,8 @@ public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
     void updateAabbs() override;
+    /// Works out the deferred velocities of the kinematic bodies in contacts first: the solver reads them.
+    void solveConstraints(btContactSolverInfo& solverInfo) override;
 
 protected:
     void saveKinematicState(btScalar timeStep) override;

@@ -1,12 +1,13 @@
 // Deferred kinematic velocities: the step keeps the poses, the first reader works the velocity out.
 #include "engine/physics/KinematicVelocity.h"
 
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsRecords.h"
 
 namespace engine {
 
 bool MayDeferVelocity(const BodyRecord& body) {
-    return body.kinematic && body.layers.solid == 0;
+    return body.kinematic;
 }
 
 void SettleVelocity(BodyRecord& b) {
@@ -22,6 +23,13 @@ void SettleVelocity(BodyRecord& b) {
     body.saveKinematicState(deferred.step);
     body.setWorldTransform(now);
     body.setInterpolationWorldTransform(interpolation);
+}
+
+Vector3 LinearVelocity(const BodyRecord& b) {
+    const DeferredVelocity& deferred = b.deferredVelocity;
+    if (!deferred.pending) return ToEngine(b.body->getLinearVelocity());
+    // Bullet's rule for the linear half, the same operations in the same order.
+    return ToEngine((deferred.to.getOrigin() - deferred.from.getOrigin()) / deferred.step);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
-// Velocities of kinematic bodies that take no part in contacts, worked out when read instead of every step.
+// Velocities of kinematic bodies, worked out when something needs them instead of every step.
 #pragma once
+
+#include "engine/core/Math.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -8,10 +10,10 @@ namespace engine {
 struct BodyRecord;
 
 /// Bullet works out every awake kinematic body's velocity each step from its last two poses (an axis and
-/// angle from two rotations: a large share of a herd's step). Only contacts and game code reading the
-/// velocity use it, and a kinematic body without solid parts has no contacts. For such a body the step
-/// keeps the two poses instead; the first read of the velocity (Rigidbody, settings, a solid part added)
-/// works it out from them with Bullet's own rule, so every reader sees the value Bullet would have made.
+/// angle from two rotations: a large share of a herd's step). Only the solver, for bodies in a contact,
+/// collision reports and game code reading the velocity use it. So the step keeps the two poses instead;
+/// the first reader works the velocity out from them with Bullet's own rule, so every reader sees the
+/// value Bullet would have made.
 struct DeferredVelocity {
     btTransform from = btTransform::getIdentity();
     btTransform to = btTransform::getIdentity();
@@ -24,5 +26,9 @@ bool MayDeferVelocity(const BodyRecord& body);
 
 /// Brings the Bullet body's velocity up to date when a step left it pending.
 void SettleVelocity(BodyRecord& body);
+
+/// The body's linear velocity as Bullet has it or would have worked it out, without settling the angular
+/// one (the costly half).
+Vector3 LinearVelocity(const BodyRecord& body);
 
 }  // namespace engine

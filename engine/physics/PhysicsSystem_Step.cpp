@@ -6,6 +6,7 @@
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Frame.h"
+#include "engine/physics/KinematicVelocity.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsRecords.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -35,7 +36,7 @@ void PrefetchThrough(const Record& record, const Field& last) {
 
 // What syncing a body reads of its record, and placing a part of its record.
 void PrefetchRecord(const BodyRecord& body) {
-    PrefetchThrough(body, body.restingSteps);
+    PrefetchThrough(body, body.deferredVelocity);
 }
 void PrefetchRecord(const ColliderRecord& part) {
     PrefetchThrough(part, part.world);
@@ -122,10 +123,8 @@ void PhysicsSystem::SyncBody(BodyRecord& b) {
     } else if (b.kinematic && b.restingSteps < 2 && ++b.restingSteps == 2) {
         b.body->forceActivationState(ISLAND_SLEEPING);
     }
-    if (!MayDeferVelocity(b)) {
-        SettleVelocity(b);
-        b.stepStartVelocity = ToEngine(b.body->getLinearVelocity());
-    }
+    // Contacts report the velocity at the start of the step; only bodies with solid parts have them.
+    if (!b.kinematic || b.layers.solid != 0) b.stepStartVelocity = LinearVelocity(b);
 }
 
 void PhysicsSystem::Wake(BodyRecord& b) {

@@ -40,6 +40,31 @@ TEST_F(ContactTrackerTest, TwoBodiesPushedIntoEachOtherEachReportOneEnterWithThe
     EXPECT_NEAR(left.point.x, 0.0f, 0.1f);
 }
 
+TEST_F(ContactTrackerTest, AKinematicPaddleHitsABallWithItsOwnSpeed) {
+    // The paddle moves only through its transform: the solver and the report both need the velocity
+    // worked out from its moves.
+    ASSERT_TRUE(Load(R"({"objects": [
+      {"name": "Paddle", "transform": {"position": [-2, 0, 0]},
+       "components": [{"type": "Rigidbody", "isKinematic": true}, {"type": "BoxCollider", "size": [1, 2, 2]}]},
+      {"name": "Ball", "components": [{"type": "Rigidbody", "useGravity": false},
+        {"type": "SphereCollider", "radius": 0.5}, {"type": "ContactProbe", "label": "ball"}]}
+    ]})"));
+    engine::Transform& paddle = Find("Paddle")->transform();
+    for (int i = 1; i <= 30 && Probe("Ball").collisions.empty(); ++i) {
+        paddle.SetPosition({-2 + 0.1f * static_cast<float>(i), 0, 0});
+        Steps(1);
+    }
+    ASSERT_EQ(Probe("Ball").collisions.size(), 1u);
+    // The paddle comes at 5 units a second at a ball at rest.
+    EXPECT_NEAR(Probe("Ball").collisions.at(0).relativeVelocity.x, 5.0f, 1e-3f);
+    for (int i = 0; i < 5; ++i) {
+        paddle.SetPosition(paddle.position() + Vector3(0.1f, 0, 0));
+        Steps(1);
+    }
+    // Pushed along at least as fast as the paddle, not just shoved out of it.
+    EXPECT_GT(Find("Ball")->GetComponent<engine::Rigidbody>()->velocity().x, 4.9f);
+}
+
 TEST_F(ContactTrackerTest, ABallRestingOnTheGroundReportsOneEnterOnBothSides) {
     ASSERT_TRUE(Load(R"({"objects": [
       {"name": "Ground", "transform": {"position": [0, -0.5, 0]},

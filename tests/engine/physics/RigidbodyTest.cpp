@@ -102,24 +102,30 @@ TEST_F(RigidbodyTest, AKinematicBodyFollowsItsTransformIgnoresGravityAndReportsI
     EXPECT_FLOAT_EQ(Height(), 10.0f);
 }
 
-TEST_F(RigidbodyTest, AKinematicBodyOfTriggersOnlyReportsTheSameVelocityAsASolidOne) {
-    // Twins moved alike: one body's velocity is worked out when read, the other's every step.
+TEST_F(RigidbodyTest, AKinematicBodysVelocityIsTheSameWhetherReadEveryStepOrLongAfter) {
+    // Twins moved alike, one solid and one of triggers only: one's velocity is read after every step,
+    // the other's only now and then, steps after the move that made it.
     ASSERT_TRUE(Load(R"({"objects": [
-      {"name": "Solid", "components": [{"type": "Rigidbody", "isKinematic": true},
+      {"name": "Watched", "components": [{"type": "Rigidbody", "isKinematic": true},
         {"type": "SphereCollider", "radius": 0.5}]},
-      {"name": "Sensor", "transform": {"position": [0, 0, 50]}, "components": [
+      {"name": "Unwatched", "transform": {"position": [0, 0, 50]}, "components": [
         {"type": "Rigidbody", "isKinematic": true}, {"type": "SphereCollider", "radius": 0.5, "isTrigger": true}]}
     ]})"));
-    Rigidbody* solid = Find("Solid")->GetComponent<Rigidbody>();
-    Rigidbody* sensor = Find("Sensor")->GetComponent<Rigidbody>();
+    Rigidbody* watched = Find("Watched")->GetComponent<Rigidbody>();
+    Rigidbody* unwatched = Find("Unwatched")->GetComponent<Rigidbody>();
     const auto expectTwins = [&](const char* when) {
-        EXPECT_EQ(sensor->velocity(), solid->velocity()) << when;
-        EXPECT_EQ(sensor->angularVelocity(), solid->angularVelocity()) << when;
+        EXPECT_EQ(unwatched->velocity(), watched->velocity()) << when;
+        EXPECT_EQ(unwatched->angularVelocity(), watched->angularVelocity()) << when;
     };
-    const auto moveBoth = [&](int step) {
-        const float t = 0.1f * static_cast<float>(step);
-        const engine::Quaternion turn = engine::EulerToQuat({0, 7.0f * static_cast<float>(step), 3});
-        for (engine::Object* twin : {Find("Solid"), Find("Sensor")}) {
+    const auto step = [&] {
+        Steps(1);
+        (void)watched->velocity();
+        (void)watched->angularVelocity();
+    };
+    const auto moveBoth = [&](int move) {
+        const float t = 0.1f * static_cast<float>(move);
+        const engine::Quaternion turn = engine::EulerToQuat({0, 7.0f * static_cast<float>(move), 3});
+        for (engine::Object* twin : {Find("Watched"), Find("Unwatched")}) {
             engine::Transform& transform = twin->transform();
             transform.SetPosition(Vector3(t, 0.5f * t, transform.position().z));
             transform.SetRotation(turn);
@@ -127,19 +133,21 @@ TEST_F(RigidbodyTest, AKinematicBodyOfTriggersOnlyReportsTheSameVelocityAsASolid
     };
     for (int i = 1; i <= 4; ++i) {
         moveBoth(i);
-        Steps(1);
+        step();
     }
     expectTwins("moving");
-    EXPECT_GT(glm::length(sensor->angularVelocity()), 0.0f);
+    EXPECT_GT(glm::length(unwatched->angularVelocity()), 0.0f);
     moveBoth(5);
-    Steps(1);
-    Steps(4);
+    for (int i = 0; i < 5; ++i) step();
     expectTwins("at rest, asleep");
     moveBoth(6);
-    Steps(2);
-    sensor->GetComponent<engine::SphereCollider>()->SetIsTrigger(false);
+    step();
+    step();
     moveBoth(7);
-    Steps(1);
+    step();
+    unwatched->GetComponent<engine::SphereCollider>()->SetIsTrigger(false);
+    moveBoth(8);
+    step();
     expectTwins("after gaining a solid part");
 }
 
