@@ -11,9 +11,8 @@ namespace engine {
 namespace {
 
 constexpr int kPrefetchAhead = 8;
-// What the loops read of a Bullet body: its poses, shape, proxy, flags and user pointer, then (kinematic
-// bodies) its velocities.
-constexpr size_t kBodyBytes = 8 * 64;
+// What the bounds loop reads of a Bullet body: its poses, shape, proxy, flags and activation state.
+constexpr size_t kBodyBytes = 5 * 64;
 
 void PrefetchLines(const void* start, size_t bytes) {
     const auto* line = static_cast<const char*>(start);
@@ -44,29 +43,9 @@ void DynamicsWorld::updateAabbs() {
     }
 }
 
-void DynamicsWorld::saveKinematicState(btScalar timeStep) {
-    // As Bullet does, for every awake kinematic body; a zero step changes nothing.
-    const int count = m_collisionObjects.size();
-    for (int i = 0; i < count; ++i) {
-        if (i + kPrefetchAhead < count) PrefetchLines(m_collisionObjects[i + kPrefetchAhead], kBodyBytes);
-        // The record, for deferring: its velocity's poses are written.
-        if (i + kPrefetchAhead / 2 < count)
-            PrefetchLines(m_collisionObjects[i + kPrefetchAhead / 2]->getUserPointer(), sizeof(BodyRecord));
-        btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
-        if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
-        BodyRecord* record = AsBodyRecord(*body);
-        if (!record || timeStep == 0 || !MayDeferVelocity(*record)) {
-            if (record) SettleVelocity(*record);
-            body->saveKinematicState(timeStep);
-            continue;
-        }
-        DeferredVelocity& deferred = record->deferredVelocity;
-        deferred.from = body->getInterpolationWorldTransform();
-        deferred.to = body->getWorldTransform();
-        deferred.step = timeStep;
-        deferred.pending = true;
-        body->setInterpolationWorldTransform(deferred.to);
-    }
+void DynamicsWorld::saveKinematicState(btScalar) {
+    // Every body of this world is a physics system's, which keeps its kinematic bodies' poses for their
+    // velocities as it sets them (KinematicVelocity.h): nothing is left to do here.
 }
 
 void DynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {

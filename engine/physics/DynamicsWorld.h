@@ -6,8 +6,8 @@
 namespace engine {
 
 /// Bullet's discrete dynamics world, with the kinematic velocity rule of KinematicVelocity.h, and its
-/// per-object loops asking for each object's memory a few objects ahead (bodies lie apart in memory, and
-/// Bullet's own loops wait on every one). Results are Bullet's own.
+/// bounds loop asking for each object's memory a few objects ahead (bodies lie apart in memory, and
+/// Bullet's own loop waits on every one). Results are Bullet's own.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;

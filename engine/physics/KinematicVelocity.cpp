@@ -6,8 +6,15 @@
 
 namespace engine {
 
-bool MayDeferVelocity(const BodyRecord& body) {
-    return body.kinematic;
+void DeferVelocity(BodyRecord& b, btScalar step) {
+    btRigidBody& body = *b.body;
+    if (body.getActivationState() == ISLAND_SLEEPING || btFuzzyZero(step)) return;
+    DeferredVelocity& deferred = b.deferredVelocity;
+    deferred.from = body.getInterpolationWorldTransform();
+    deferred.to = body.getWorldTransform();
+    deferred.step = step;
+    deferred.pending = true;
+    body.setInterpolationWorldTransform(deferred.to);
 }
 
 void SettleVelocity(BodyRecord& b) {

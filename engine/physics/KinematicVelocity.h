@@ -11,9 +11,9 @@ struct BodyRecord;
 
 /// Bullet works out every awake kinematic body's velocity each step from its last two poses (an axis and
 /// angle from two rotations: a large share of a herd's step). Only the solver, for bodies in a contact,
-/// collision reports and game code reading the velocity use it. So the step keeps the two poses instead;
-/// the first reader works the velocity out from them with Bullet's own rule, so every reader sees the
-/// value Bullet would have made.
+/// collision reports and game code reading the velocity use it. So the step keeps the two poses instead,
+/// as it sets the body's pose (while that memory is at hand), and the first reader works the velocity
+/// out from them with Bullet's own rule: every reader sees the value Bullet would have made.
 struct DeferredVelocity {
     btTransform from = btTransform::getIdentity();
     btTransform to = btTransform::getIdentity();
@@ -21,8 +21,9 @@ struct DeferredVelocity {
     bool pending = false;
 };
 
-/// Whether the step may keep the body's poses instead of working out its velocity.
-bool MayDeferVelocity(const BodyRecord& body);
+/// Keeps the poses of a step of `step` seconds for a kinematic body, where Bullet's step would work its
+/// velocity out (an awake kinematic body, a step that is not zero long): once its pose for the step is set.
+void DeferVelocity(BodyRecord& body, btScalar step);
 
 /// Brings the Bullet body's velocity up to date when a step left it pending.
 void SettleVelocity(BodyRecord& body);

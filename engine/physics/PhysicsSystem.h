@@ -80,7 +80,7 @@ private:
     static Frame PartFrame(const BodyRecord& body, const ColliderRecord& part);
 
     // The step (PhysicsSystem_Step.cpp).
-    void SyncBody(BodyRecord& body);
+    void SyncBody(BodyRecord& body, float dt);
     /// Makes Bullet step the body again after game code moved it.
     static void Wake(BodyRecord& body);
     /// After some object's layer changed: takes the colliders' layers afresh, noting whether any moved.

@@ -42,6 +42,13 @@ void PrefetchRecord(const ColliderRecord& part) {
     PrefetchThrough(part, part.world);
 }
 
+// What syncing a body reads and writes of its Bullet body: its poses, flags, activation state and user
+// pointer, all in its first five lines.
+void PrefetchBulletBody(const btCollisionObject& body) {
+    const auto* line = reinterpret_cast<const char*>(&body);
+    for (int i = 0; i < 5; ++i) Prefetch(line + 64 * i);
+}
+
 Vector3 StepStartVelocity(const btCollisionObject& object) {
     const BodyRecord* body = AsBodyRecord(object);
     return body ? body->stepStartVelocity : Vector3(0);
@@ -60,13 +67,13 @@ void PhysicsSystem::FixedStep(float dt) {
         if (const BodyRecord* body = ahead(kPrefetchAhead * 3 / 4)) Prefetch(body->parts.data());
         if (const BodyRecord* body = ahead(kPrefetchAhead / 2)) {
             Prefetch(body->transform);
-            Prefetch(body->body.get());
+            PrefetchBulletBody(*body->body);
             for (const ColliderRecord* part : body->parts) PrefetchRecord(*part);
         }
         if (const BodyRecord* body = ahead(kPrefetchAhead / 4)) {
             for (const ColliderRecord* part : body->parts) Prefetch(part->transform);
         }
-        SyncBody(*bodies_[i]);
+        SyncBody(*bodies_[i], dt);
     }
     for (ColliderRecord* record : statics_) SyncOwnObject(*record);
     if (layerChanges_ != LayerNumber::changes()) RetakeLayers();
@@ -80,7 +87,7 @@ void PhysicsSystem::FixedStep(float dt) {
     contacts_->Dispatch();
 }
 
-void PhysicsSystem::SyncBody(BodyRecord& b) {
+void PhysicsSystem::SyncBody(BodyRecord& b, float dt) {
     const Transform& transform = *b.transform;
     const uint64_t version = transform.version();
     bool moved = false;
@@ -125,6 +132,7 @@ void PhysicsSystem::SyncBody(BodyRecord& b) {
     }
     // Contacts report the velocity at the start of the step; only bodies with solid parts have them.
     if (!b.kinematic || b.layers.solid != 0) b.stepStartVelocity = LinearVelocity(b);
+    if (b.kinematic) DeferVelocity(b, dt);
 }
 
 void PhysicsSystem::Wake(BodyRecord& b) {
