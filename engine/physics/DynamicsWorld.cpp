@@ -2,6 +2,7 @@
 #include "engine/physics/DynamicsWorld.h"
 
 #include "engine/core/Prefetch.h"
+#include "engine/physics/IslandManager.h"
 #include "engine/physics/KinematicVelocity.h"
 #include "engine/physics/PhysicsRecords.h"
 
@@ -20,6 +21,15 @@ void PrefetchLines(const void* start, size_t bytes) {
 }
 
 }  // namespace
+
+DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                             btConstraintSolver* solver, btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+    // Bullet's world owns its island manager and frees it (through its virtual destructor) as it made it.
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = new (btAlignedAlloc(sizeof(IslandManager), 16)) IslandManager();
+}
 
 void DynamicsWorld::updateAabbs() {
     // Bullet's loop, with each object's memory and then its shape and broadphase entry asked for ahead.

@@ -6,11 +6,13 @@
 namespace engine {
 
 /// Bullet's discrete dynamics world, with the kinematic velocity rule of KinematicVelocity.h, and its
-/// bounds loop asking for each object's memory a few objects ahead (bodies lie apart in memory, and
-/// Bullet's own loop waits on every one). Results are Bullet's own.
+/// bounds and island loops asking for each object's memory a few objects ahead (bodies lie apart in
+/// memory, and Bullet's own loops wait on every one). Results are Bullet's own.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    /// Bullet's world, with the island manager of IslandManager.h in place of Bullet's.
+    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                  btCollisionConfiguration* configuration);
 
     void updateAabbs() override;
     /// Works out the deferred velocities of the kinematic bodies in contacts first: the solver reads them.

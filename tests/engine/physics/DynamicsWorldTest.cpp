@@ -1,0 +1,95 @@
+// The dynamics world's own loops against Bullet's: the same bodies stepped in both come out the same.
+#include "engine/physics/DynamicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace quentest {
+namespace {
+
+/// A world of piles of boxes and balls dropped onto the ground, some far apart (islands of their own),
+/// some fast enough for swept collision, stepped by the given kind of Bullet world.
+template <class World>
+class Piles {
+public:
+    Piles() : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+        world_.setGravity(btVector3(0, -9.81f, 0));
+        Add(ground_, 0, btVector3(0, -0.5f, 0), 0);
+        for (int pile = 0; pile < 4; ++pile) {
+            for (int level = 0; level < 6; ++level) {
+                const btVector3 at(30.0f * static_cast<float>(pile) + 0.1f * static_cast<float>(level),
+                                   1.0f + 1.05f * static_cast<float>(level), 0.05f * static_cast<float>(pile));
+                btCollisionShape& shape = level % 2 ? static_cast<btCollisionShape&>(ball_) : box_;
+                Add(shape, 1, at, pile == 3 ? 40.0f : 0.0f);
+            }
+        }
+        // Too fast for the ground's thickness without a swept test.
+        Add(ball_, 1, btVector3(-30, 20, 0), 90.0f);
+    }
+    ~Piles() {
+        for (auto& body : bodies_) world_.removeRigidBody(body.get());
+    }
+    Piles(const Piles&) = delete;
+    Piles& operator=(const Piles&) = delete;
+
+    void Step() { world_.stepSimulation(1.0f / 50.0f, 0); }
+    const std::vector<std::unique_ptr<btRigidBody>>& bodies() const { return bodies_; }
+
+private:
+    void Add(btCollisionShape& shape, float mass, const btVector3& at, float downwardSpeed) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape.calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
+        info.m_startWorldTransform.setOrigin(at);
+        auto& body = bodies_.emplace_back(std::make_unique<btRigidBody>(info));
+        if (downwardSpeed > 0) {
+            body->setLinearVelocity(btVector3(0, -downwardSpeed, 0));
+            body->setCcdMotionThreshold(0.1f);
+            body->setCcdSweptSphereRadius(0.2f);
+        }
+        world_.addRigidBody(body.get());
+    }
+
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    World world_;
+    btBoxShape ground_{btVector3(100, 0.5f, 100)};
+    btBoxShape box_{btVector3(0.5f, 0.5f, 0.5f)};
+    btSphereShape ball_{0.5f};
+    std::vector<std::unique_ptr<btRigidBody>> bodies_;
+};
+
+bool SameBits(const btTransform& a, const btTransform& b) {
+    return std::memcmp(&a, &b, sizeof(btTransform)) == 0;
+}
+
+TEST(DynamicsWorldTest, PilesOfBodiesSettleExactlyAsInBulletsOwnWorld) {
+    Piles<btDiscreteDynamicsWorld> bullets;
+    Piles<engine::DynamicsWorld> ours;
+    int asleep = 0;
+    for (int step = 1; step <= 400; ++step) {
+        bullets.Step();
+        ours.Step();
+        for (size_t i = 0; i < ours.bodies().size(); ++i) {
+            const btRigidBody& expected = *bullets.bodies()[i];
+            const btRigidBody& actual = *ours.bodies()[i];
+            ASSERT_TRUE(SameBits(actual.getWorldTransform(), expected.getWorldTransform()))
+                << "body " << i << " at step " << step;
+            ASSERT_EQ(actual.getActivationState(), expected.getActivationState()) << "body " << i << " at step " << step;
+            ASSERT_EQ(actual.getIslandTag(), expected.getIslandTag()) << "body " << i << " at step " << step;
+            ASSERT_EQ(actual.getHitFraction(), expected.getHitFraction()) << "body " << i << " at step " << step;
+        }
+    }
+    for (const auto& body : ours.bodies()) asleep += body->getActivationState() == ISLAND_SLEEPING ? 1 : 0;
+    // The piles came to rest and fell asleep island by island: the comparison saw all of Bullet's states.
+    EXPECT_GT(asleep, 12);
+}
+
+}  // namespace
+}  // namespace quentest
