@@ -24,6 +24,15 @@ World* gCurrent = nullptr;
 /// How many entries ahead the per-frame passes ask for memory: enough to cover a load's wait with the
 /// work of the calls between.
 constexpr size_t kPrefetchAhead = 8;
+/// Cache lines of a behaviour a pass asks for: its own fields lie right after the base's, and a busy
+/// behaviour's per-frame fields (an animal's) fill the next two lines.
+constexpr size_t kBehaviourHotLines = 3;
+constexpr size_t kCacheLineBytes = 64;
+
+void PrefetchHotLines(const Behaviour* b) {
+    const char* start = reinterpret_cast<const char*>(b);
+    for (size_t line = 0; line < kBehaviourHotLines; ++line) Prefetch(start + line * kCacheLineBytes);
+}
 }  // namespace
 
 World::World() : previous_(gCurrent) {
@@ -68,7 +77,7 @@ void World::ForEachStarted(FrameHook hook, Fn&& fn) {
     for (size_t i = 0; i < count && i < list.size(); ++i) {
         // Behaviours, their objects and transforms lie apart in memory: ask for them a few turns ahead, each
         // once the one that holds its address has had time to come.
-        if (const Behaviour* ahead = at(i + kPrefetchAhead)) Prefetch(ahead);
+        if (const Behaviour* ahead = at(i + kPrefetchAhead)) PrefetchHotLines(ahead);
         if (const Behaviour* near = at(i + kPrefetchAhead / 2)) Prefetch(&near->object_->activeInHierarchy_);
         // Nearly every hook works on its transform.
         if (const Behaviour* next = at(i + kPrefetchAhead / 4)) Prefetch(next->object_->transform_);
