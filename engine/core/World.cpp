@@ -71,10 +71,14 @@ void World::ForEachStarted(FrameHook hook, Fn&& fn) {
     const std::vector<uint32_t>& list = hookLists_[static_cast<size_t>(hook)];
     // Behaviours added during the pass wait for the next one; a scene loaded by a hook may shrink the lists.
     const size_t count = list.size();
-    const auto at = [&](size_t i) {
-        return i < list.size() && list[i] < behaviours_.size() ? behaviours_[list[i]] : nullptr;
-    };
     for (size_t i = 0; i < count && i < list.size(); ++i) {
+        // Every listed index is in behaviours_: both change together, only when a behaviour is added and
+        // in Compact. Nothing before the hook call below changes the list.
+        const size_t listed = list.size();
+        const auto at = [&](size_t k) {
+            assert(k >= listed || list[k] < behaviours_.size());
+            return k < listed ? behaviours_[list[k]] : nullptr;
+        };
         // Behaviours, their objects and transforms lie apart in memory: ask for them a few turns ahead, each
         // once the one that holds its address has had time to come.
         if (const Behaviour* ahead = at(i + kPrefetchAhead)) PrefetchHotLines(ahead);
