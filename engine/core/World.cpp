@@ -83,8 +83,12 @@ void World::ForEachStarted(FrameHook hook, Fn&& fn) {
         // once the one that holds its address has had time to come.
         if (const Behaviour* ahead = at(i + kPrefetchAhead)) PrefetchHotLines(ahead);
         if (const Behaviour* near = at(i + kPrefetchAhead / 2)) Prefetch(&near->object_->activeInHierarchy_);
-        // Nearly every hook works on its transform.
-        if (const Behaviour* next = at(i + kPrefetchAhead / 4)) Prefetch(next->object_->transform_);
+        // Nearly every hook works on its transform: its parent, version and pose may span two lines.
+        if (const Behaviour* next = at(i + kPrefetchAhead / 4)) {
+            const Transform& t = *next->object_->transform_;
+            Prefetch(&t.parent_);
+            Prefetch(&t.localScale_);
+        }
         Behaviour* b = at(i);
         if (b && b->started_ && b->enabled_ && b->object_->activeInHierarchy_) fn(*b);
     }
