@@ -12,7 +12,7 @@ Transform& Component::transform() const {
     return object_->transform();
 }
 bool Component::CompareTag(std::string_view tag) const {
-    return object_->tag == tag;
+    return object_->CompareTag(tag);
 }
 
 void Behaviour::SetEnabled(bool enabled) {

@@ -17,10 +17,24 @@ Quaternion AngleAxis(float radians, const Vector3& axis) {
     return Quaternion(1.0f, axis * (radians * 0.5f));
 }
 
+// A turn about the vertical alone (what most game code turns by): the product of the three turns is then
+// (cos, +0, sin, +0) of the half-angle to the bit. Every term the other two turns add is a product with
+// a zero, so the cosine and sine come out unchanged, and the x and z sums each hold zeros of both signs
+// (or a +0), which add up to +0. That holds while the sine is neither zero nor infinite nor NaN.
+bool YawOnly(const Vector3& radians, Quaternion& turn) {
+    if (radians.x != 0 || radians.z != 0) return false;
+    const float half = radians.y * 0.5f;
+    const float sine = std::sin(half);
+    if (sine == 0 || !std::isfinite(sine)) return false;
+    turn = Quaternion(std::cos(half), 0.0f, sine, 0.0f);
+    return true;
+}
+
 }  // namespace
 
 Quaternion EulerToQuat(const Vector3& degrees) {
     const Vector3 r = glm::radians(degrees);
+    if (Quaternion turn; YawOnly(r, turn)) return turn;
     const Quaternion qx = AngleAxis(r.x, kRight);
     const Quaternion qy = AngleAxis(r.y, kUp);
     const Quaternion qz = AngleAxis(r.z, kForward);

@@ -19,6 +19,20 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+private:
+    // What the frame passes and every component's transform() read, first: right after the liveness
+    // token, and the transform and the active flag in one 16-byte step of the block, so that they always
+    // share a cache line.
+    World* world_ = nullptr;
+    Transform* transform_ = nullptr;
+    unsigned behaviourHooks_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool live_ = false;
+    bool destroyPending_ = false;
+    bool persistent_ = false;
+
+public:
     std::string name;
     std::string tag = "Untagged";
     /// Physics and ray-cast layer, 0-31.
@@ -28,8 +42,11 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Activates or deactivates the object and so its subtree's behaviours (OnEnable/OnDisable).
     void SetActive(bool active);
-    // A view, so that comparing with a literal (every frame, in game code) builds no string.
-    bool CompareTag(std::string_view t) const { return tag == t; }
+    // A view, so that comparing with a literal (every frame, in game code) builds no string; the lengths
+    // first, so that the bytes are compared for the literal's known length, inline.
+    bool CompareTag(std::string_view t) const {
+        return tag.size() == t.size() && std::char_traits<char>::compare(tag.data(), t.data(), t.size()) == 0;
+    }
 
     Transform& transform() const { return *transform_; }
     World* world() const { return world_; }
@@ -72,15 +89,7 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
-    World* world_ = nullptr;
-    Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
-    unsigned behaviourHooks_ = 0;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool live_ = false;
-    bool destroyPending_ = false;
-    bool persistent_ = false;
     size_t objectIndex_ = 0;
 };
 

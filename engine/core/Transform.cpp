@@ -41,16 +41,16 @@ Matrix4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+Vector3 Transform::ParentedPosition() const {
+    return parent_->TransformPoint(localPosition_);
 }
 
 void Transform::SetPosition(const Vector3& p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
-Quaternion Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+Quaternion Transform::ParentedRotation() const {
+    return glm::normalize(parent_->rotation() * localRotation_);
 }
 
 void Transform::SetRotation(const Quaternion& q) {

@@ -28,9 +28,10 @@ public:
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s);
 
-    Vector3 position() const;
+    // A root's pose is its own, read in place (most reads in a frame are of roots).
+    Vector3 position() const { return parent_ ? ParentedPosition() : localPosition_; }
     void SetPosition(const Vector3& p);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return parent_ ? ParentedRotation() : localRotation_; }
     void SetRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return QuatToEuler(rotation()); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(EulerToQuat(degrees)); }
@@ -77,6 +78,8 @@ private:
     void Touch();
     void Unlink();
     uint64_t ChainVersion() const;
+    Vector3 ParentedPosition() const;
+    Quaternion ParentedRotation() const;
 
     // What every step reads first (the version, then the pose) comes first, next to the component's own
     // fields, so that it shares their cache lines.

@@ -24,6 +24,15 @@ World* gCurrent = nullptr;
 /// How many entries ahead the per-frame passes ask for memory: enough to cover a load's wait with the
 /// work of the calls between.
 constexpr size_t kPrefetchAhead = 8;
+/// Cache lines of a behaviour a pass asks for: its own fields lie right after the base's, and a busy
+/// behaviour's per-frame fields (an animal's) fill the next two lines.
+constexpr size_t kBehaviourHotLines = 3;
+constexpr size_t kCacheLineBytes = 64;
+
+void PrefetchHotLines(const Behaviour* b) {
+    const char* start = reinterpret_cast<const char*>(b);
+    for (size_t line = 0; line < kBehaviourHotLines; ++line) Prefetch(start + line * kCacheLineBytes);
+}
 }  // namespace
 
 World::World() : previous_(gCurrent) {
@@ -62,16 +71,24 @@ void World::ForEachStarted(FrameHook hook, Fn&& fn) {
     const std::vector<uint32_t>& list = hookLists_[static_cast<size_t>(hook)];
     // Behaviours added during the pass wait for the next one; a scene loaded by a hook may shrink the lists.
     const size_t count = list.size();
-    const auto at = [&](size_t i) {
-        return i < list.size() && list[i] < behaviours_.size() ? behaviours_[list[i]] : nullptr;
-    };
     for (size_t i = 0; i < count && i < list.size(); ++i) {
+        // Every listed index is in behaviours_: both change together, only when a behaviour is added and
+        // in Compact. Nothing before the hook call below changes the list.
+        const size_t listed = list.size();
+        const auto at = [&](size_t k) {
+            assert(k >= listed || list[k] < behaviours_.size());
+            return k < listed ? behaviours_[list[k]] : nullptr;
+        };
         // Behaviours, their objects and transforms lie apart in memory: ask for them a few turns ahead, each
         // once the one that holds its address has had time to come.
-        if (const Behaviour* ahead = at(i + kPrefetchAhead)) Prefetch(ahead);
+        if (const Behaviour* ahead = at(i + kPrefetchAhead)) PrefetchHotLines(ahead);
         if (const Behaviour* near = at(i + kPrefetchAhead / 2)) Prefetch(&near->object_->activeInHierarchy_);
-        // Nearly every hook works on its transform.
-        if (const Behaviour* next = at(i + kPrefetchAhead / 4)) Prefetch(next->object_->transform_);
+        // Nearly every hook works on its transform: its parent, version and pose may span two lines.
+        if (const Behaviour* next = at(i + kPrefetchAhead / 4)) {
+            const Transform& t = *next->object_->transform_;
+            Prefetch(&t.parent_);
+            Prefetch(&t.localScale_);
+        }
         Behaviour* b = at(i);
         if (b && b->started_ && b->enabled_ && b->object_->activeInHierarchy_) fn(*b);
     }

@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <set>
 
 namespace quentest {
@@ -128,7 +129,21 @@ TEST(NoiseTest, PerlinIsSmoothAndWithinZeroToOne) {
 }
 
 TEST(MathTest, EulerToQuatIsBitForBitTheProductOfTheThreeAxisTurns) {
-    const float angles[] = {0.0f, -0.0f, 30.0f, -45.0f, 90.0f, 179.5f, 360.0f, 1e-30f};
+    // Turns too small for their half-angle, endless or not a number as well as plain ones.
+    const float angles[] = {0.0f,
+                            -0.0f,
+                            30.0f,
+                            -45.0f,
+                            90.0f,
+                            179.5f,
+                            360.0f,
+                            1e-30f,
+                            1e-45f,
+                            -1e-40f,
+                            720.5f,
+                            -1e20f,
+                            std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
     for (float x : angles) {
         for (float y : angles) {
             for (float z : angles) {
