@@ -29,6 +29,14 @@ void SummarizeBounds(const BodyRecord& body, BodyBounds& into) {
     for (uint8_t i = 0; i < into.count; ++i) TakeBounds(*body.parts[i], into.parts[i]);
 }
 
+void MoveBounds(const BodyRecord& body, BodyBounds& into) {
+    if (into.count == BodyBounds::kThroughRecords) return;
+    for (uint8_t i = 0; i < into.count; ++i) {
+        into.parts[i].min = body.parts[i]->world.min;
+        into.parts[i].max = body.parts[i]->world.max;
+    }
+}
+
 void SummarizeBounds(const ColliderRecord& collider, BodyBounds& into) {
     into.count = 1;
     TakeBounds(collider, into.parts[0]);

@@ -42,6 +42,8 @@ using PartRecords = std::array<ColliderRecord*, BodyBounds::kInlineParts>;
 
 /// Takes the body's parts as they are now (world shapes, trigger flags and layers as last taken).
 void SummarizeBounds(const BodyRecord& body, BodyBounds& into);
+/// Takes only the parts' world bounds afresh, after the body moved.
+void MoveBounds(const BodyRecord& body, BodyBounds& into);
 /// A static collider seen as a body of one part.
 void SummarizeBounds(const ColliderRecord& collider, BodyBounds& into);
 

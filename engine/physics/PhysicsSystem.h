@@ -94,7 +94,7 @@ private:
     BodyRecord* BodyOf(const btBroadphaseProxy& proxy) const;
     void CollectContacts();
 
-    /// Brings a body's parts' world shapes, and its entry in bodyBounds_, to where the body now is.
+    /// Brings a body's parts' world shapes, and their bounds in bodyBounds_, to where the body now is.
     void PlaceParts(BodyRecord& body);
     /// Takes the body's entries in bodyBounds_ and partRecords_ afresh.
     void Summarize(const BodyRecord& body);

@@ -26,14 +26,6 @@ bool TriggerPairCounts(const ColliderRecord& a, const ColliderRecord& b) {
     return (a.trigger || b.trigger) && (a.body || b.body) && a.body != b.body;
 }
 
-// The lines of a record up to and including `last`, the last field a step's pass over it reads or writes.
-template <class Record, class Field>
-void PrefetchThrough(const Record& record, const Field& last) {
-    const auto* line = reinterpret_cast<const char*>(&record);
-    const auto* end = reinterpret_cast<const char*>(&last + 1);
-    for (; line < end; line += 64) Prefetch(line);
-}
-
 // What syncing a body reads of its record, and placing a part of its record.
 void PrefetchRecord(const BodyRecord& body) {
     PrefetchThrough(body, body.deferredVelocity);

@@ -35,9 +35,15 @@ inline bool BoundsMeet(const Vector3& minA, const Vector3& maxA, const Vector3& 
 /// Whether the two shapes intersect (touching is not enough).
 OverlapAnswer TestOverlap(const WorldShape& first, const WorldShape& second);
 
+// Each writes its kind's fields into `into` and leaves the others alone: a shape that keeps its kind, as
+// a collider's does, is updated in place without being built aside and copied whole.
+void PlaceSphere(WorldShape& into, const Vector3& centre, float radius);
+void PlaceCapsule(WorldShape& into, const Vector3& end0, const Vector3& end1, float radius);
+void PlaceBox(WorldShape& into, const Vector3& centre, const glm::mat3& axes, const Vector3& halfExtents);
+void PlaceBounds(WorldShape& into, const Vector3& min, const Vector3& max);
+
 WorldShape SphereShape(const Vector3& centre, float radius);
 WorldShape CapsuleShape(const Vector3& end0, const Vector3& end1, float radius);
 WorldShape BoxShape(const Vector3& centre, const glm::mat3& axes, const Vector3& halfExtents);
-WorldShape BoundsOnlyShape(const Vector3& min, const Vector3& max);
 
 }  // namespace engine
