@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 
 namespace engine {
 
@@ -16,12 +15,12 @@ inline void Prefetch(const void* address) {
     __builtin_prefetch(address);
 }
 
-/// Starts loading every cache line that holds some of the `bytes` from `address` on.
+/// Starts loading the lines at `address` and every line's length on, below `address + bytes`: all the
+/// lines of the bytes when `address` starts a line. A known `bytes` makes a fixed number of prefetches,
+/// with no loop left (rounding the start down would make it depend on the address).
 inline void PrefetchLines(const void* address, std::size_t bytes) {
-    const auto start = reinterpret_cast<std::uintptr_t>(address);
-    const std::uintptr_t end = start + bytes;
-    for (std::uintptr_t line = start & ~(kCacheLineBytes - 1); line < end; line += kCacheLineBytes)
-        Prefetch(reinterpret_cast<const void*>(line));
+    const auto* start = static_cast<const char*>(address);
+    for (std::size_t offset = 0; offset < bytes; offset += kCacheLineBytes) Prefetch(start + offset);
 }
 
 /// The lines of `record` from its start up to and including the field `last`: what a pass over records

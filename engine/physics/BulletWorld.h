@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/DynamicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -55,6 +56,8 @@ public:
     void FindPairs(btCollisionObject& object);
 
 private:
+    // First, so that Bullet's allocator is set before any Bullet object is made.
+    BulletMemory memory_;
     btDefaultCollisionConfiguration configuration_;
     PairDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
