@@ -4,7 +4,6 @@
 #include "engine/core/BlockPool.h"
 
 #include <LinearMath/btAlignedAllocator.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -37,8 +37,7 @@ void PrefetchRecord(const ColliderRecord& part) {
 // What syncing a body reads and writes of its Bullet body: its poses, flags, activation state and user
 // pointer, all in its first five lines.
 void PrefetchBulletBody(const btCollisionObject& body) {
-    const auto* line = reinterpret_cast<const char*>(&body);
-    for (int i = 0; i < 5; ++i) Prefetch(line + 64 * i);
+    PrefetchLines(&body, 5 * kCacheLineBytes);
 }
 
 Vector3 StepStartVelocity(const btCollisionObject& object) {
