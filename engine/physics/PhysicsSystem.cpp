@@ -249,6 +249,7 @@ void PhysicsSystem::Add(Rigidbody& rigidbody) {
         bodyBounds_[static_cast<size_t>(b.id)] = BodyBounds{};
         partRecords_[static_cast<size_t>(b.id)] = PartRecords{};
     }
+    TakeLayers(b, LayerSummary{});
     b.kinematic = rigidbody.isKinematic();
     b.index = bodies_.size();
     b.compound = std::make_unique<btCompoundShape>(NeedsChildTree(0));
@@ -287,7 +288,7 @@ void PhysicsSystem::Remove(Rigidbody& rigidbody) {
     bodiesById_[static_cast<size_t>(b.id)] = nullptr;
     freeBodyIds_.push_back(b.id);
     // Its colliders go to the next body up, or become static.
-    std::vector<ColliderRecord*> parts;
+    PartList parts;
     parts.swap(b.parts);
     for (ColliderRecord* part : parts) {
         part->childIndex = -1;
@@ -358,6 +359,11 @@ void PhysicsSystem::Summarize(const BodyRecord& b) {
         std::copy(b.parts.begin(), b.parts.end(), partRecords_[id].begin());
 }
 
+void PhysicsSystem::TakeLayers(BodyRecord& b, const LayerSummary& layers) {
+    b.layers = layers;
+    bullet_->SetBodyLayers(b.id, layers);
+}
+
 Frame PhysicsSystem::PartFrame(const BodyRecord& body, const ColliderRecord& part) {
     Frame frame = part.transform == body.transform ? Frame{} : ComposeFrame(*part.transform, body.transform);
     frame.position *= body.scale;
@@ -388,7 +394,7 @@ void PhysicsSystem::RebuildCompound(BodyRecord& b) {
     Summarize(b);
     const LayerSummary layers = SummarizeLayers(b.parts);
     const bool layersChanged = layers != b.layers;
-    b.layers = layers;
+    TakeLayers(b, layers);
     if (!b.inWorld) return;
     if (layersChanged || b.body->getBroadphaseHandle()->m_collisionFilterGroup != RoleOf(b)) {
         // Gaining or losing all colliders or all triggers, or layers, changes which pairs the body takes

@@ -150,7 +150,7 @@ void PhysicsSystem::RefreshPairsForLayers() {
     layersMoved_ = false;
     matrixVersion_ = Physics::matrixVersion();
     for (const auto& body : bodies_) {
-        body->layers = SummarizeLayers(body->parts);
+        TakeLayers(*body, SummarizeLayers(body->parts));
         Summarize(*body);
     }
     for (ColliderRecord* record : statics_) {
