@@ -96,24 +96,6 @@ OverlapAnswer TestOverlap(const WorldShape& first, const WorldShape& second) {
     }
 }
 
-void PlaceSphere(WorldShape& into, const Vector3& centre, float radius) {
-    into.kind = WorldShape::Kind::Sphere;
-    into.min = centre - Vector3(radius);
-    into.max = centre + Vector3(radius);
-    into.a = centre;
-    into.b = centre;
-    into.radius = radius;
-}
-
-void PlaceCapsule(WorldShape& into, const Vector3& end0, const Vector3& end1, float radius) {
-    into.kind = WorldShape::Kind::Capsule;
-    into.min = glm::min(end0, end1) - Vector3(radius);
-    into.max = glm::max(end0, end1) + Vector3(radius);
-    into.a = end0;
-    into.b = end1;
-    into.radius = radius;
-}
-
 void PlaceBox(WorldShape& into, const Vector3& centre, const glm::mat3& axes, const Vector3& halfExtents) {
     into.kind = WorldShape::Kind::Box;
     // Reach of the box along each world axis: the absolute axes weighted by the half extents.
