@@ -1,7 +1,6 @@
 // What the physics system keeps for each enabled collider and body (internal to engine/physics).
 #pragma once
 
-#include "engine/core/BlockPool.h"
 #include "engine/core/Math.h"
 #include "engine/physics/KinematicVelocity.h"
 #include "engine/physics/LayerSummary.h"
@@ -89,10 +88,6 @@ struct alignas(64) ColliderRecord {
     bool inWorld = false;
 };
 
-/// A body's parts. The lists of all bodies lie together in the block pool, not each alone on the heap: the
-/// step reads every body's list on its way from the record to the parts.
-using PartList = std::vector<ColliderRecord*, PoolAllocator<ColliderRecord*>>;
-
 struct BodyRecord {
     Rigidbody* rigidbody = nullptr;
     Transform* transform = nullptr;
@@ -102,7 +97,7 @@ struct BodyRecord {
     std::unique_ptr<btRigidBody> body;
     /// Its colliders, solid and trigger, in compound child order. Triggers are children too, so that one
     /// broadphase entry covers the whole body; Bullet's narrowphase is kept away from them.
-    PartList parts;
+    std::vector<ColliderRecord*> parts;
     /// The pair rules' view of its parts' layers.
     LayerSummary layers;
     bool kinematic = false;
