@@ -48,14 +48,6 @@ bool SolidChildrenMeet(const btCollisionShape* first, const btCollisionShape* se
     return !a->trigger && !b->trigger && Physics::LayersCollide(a->layer, b->layer);
 }
 
-// The layers of a proxy's colliders, or nullptr for a proxy that is not ours.
-const LayerSummary* LayersOf(const btBroadphaseProxy& proxy) {
-    const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
-    if (const BodyRecord* body = AsBodyRecord(object)) return &body->layers;
-    if (const ColliderRecord* record = AsColliderRecord(object)) return &record->layers;
-    return nullptr;
-}
-
 // Visits the broadphase entries overlapping one proxy and keeps each pair the rules want.
 struct PairFinder final : btBroadphaseAabbCallback {
     PairFinder(btBroadphaseProxy& self, btOverlappingPairCache& cache) : proxy(self), pairs(cache) {}
@@ -77,6 +69,15 @@ struct UnwantedPairs final : btOverlapCallback {
 };
 
 }  // namespace
+
+const LayerSummary* PairRules::LayersOf(const btBroadphaseProxy& proxy) const {
+    // Only bodies have a non-zero filter mask: their id.
+    if (const auto id = static_cast<size_t>(proxy.m_collisionFilterMask))
+        return id < bodyLayers.size() ? &bodyLayers[id] : nullptr;
+    const ColliderRecord* record =
+        AsColliderRecord(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
+    return record ? &record->layers : nullptr;
+}
 
 bool PairRules::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
     const int roles = proxy0->m_collisionFilterGroup | proxy1->m_collisionFilterGroup;
@@ -131,6 +132,12 @@ void BulletWorld::AddTrigger(btCollisionObject& object) {
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
     object.setBroadphaseHandle(broadphase_.createProxy(min, max, object.getCollisionShape()->getShapeType(),
                                                        &object, proxy_role::kTrigger, 0, &dispatcher_));
+}
+
+void BulletWorld::SetBodyLayers(int bodyId, const LayerSummary& layers) {
+    const auto id = static_cast<size_t>(bodyId);
+    if (id >= rules_.bodyLayers.size()) rules_.bodyLayers.resize(id + 1);
+    rules_.bodyLayers[id] = layers;
 }
 
 void BulletWorld::AddBody(btRigidBody& body, const Vector3& gravity, int role, int bodyId) {

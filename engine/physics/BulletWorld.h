@@ -2,9 +2,13 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/DynamicsWorld.h"
+#include "engine/physics/LayerSummary.h"
 
 #include <btBulletDynamicsCommon.h>
+
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +18,14 @@ namespace engine {
 class PairRules final : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+
+    /// Each body's layers by its id (its proxy's filter mask), so that a pair is decided from the two
+    /// proxies and one dense array instead of going through each body to its record.
+    std::vector<LayerSummary> bodyLayers;
+
+private:
+    /// The layers of a proxy's colliders, or nullptr for a proxy that is not ours.
+    const LayerSummary* LayersOf(const btBroadphaseProxy& proxy) const;
 };
 
 /// Bullet's collision dispatcher, whose walk over the pairs for the narrowphase asks for each pair's
@@ -41,6 +53,8 @@ public:
     /// Puts a static trigger in the broadphase only: Bullet's per-step work over its world's objects never
     /// sees it, while pairs, ray casts and overlap tests do.
     void AddTrigger(btCollisionObject& object);
+    /// The pair rules' view of a body's layers: kept equal to its record's.
+    void SetBodyLayers(int bodyId, const LayerSummary& layers);
     /// Adds a body with its own gravity (zero when it ignores gravity).
     void AddBody(btRigidBody& body, const Vector3& gravity, int role, int bodyId);
     /// Takes out anything added here.
@@ -55,6 +69,8 @@ public:
     void FindPairs(btCollisionObject& object);
 
 private:
+    // First, so that Bullet's allocator is set before any Bullet object is made.
+    BulletMemory memory_;
     btDefaultCollisionConfiguration configuration_;
     PairDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;

@@ -13,12 +13,7 @@ namespace {
 
 constexpr int kPrefetchAhead = 8;
 // What the bounds loop reads of a Bullet body: its poses, shape, proxy, flags and activation state.
-constexpr size_t kBodyBytes = 5 * 64;
-
-void PrefetchLines(const void* start, size_t bytes) {
-    const auto* line = static_cast<const char*>(start);
-    for (size_t offset = 0; offset < bytes; offset += 64) Prefetch(line + offset);
-}
+constexpr size_t kBodyBytes = 5 * kCacheLineBytes;
 
 }  // namespace
 
@@ -39,7 +34,7 @@ void DynamicsWorld::updateAabbs() {
         if (i + kPrefetchAhead / 2 < count) {
             const btCollisionObject& near = *m_collisionObjects[i + kPrefetchAhead / 2];
             // A compound keeps its children's bounds in its second line.
-            PrefetchLines(near.getCollisionShape(), 2 * 64);
+            PrefetchLines(near.getCollisionShape(), 2 * kCacheLineBytes);
             Prefetch(near.getBroadphaseHandle());
         }
         // Its leaf in the broadphase tree, which setting the new bounds reads.

@@ -1,9 +1,7 @@
 // Dense part bounds from body records, and the quick refusal of trigger pairs.
 #include "engine/physics/PartBounds.h"
 
-#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsRecords.h"
-#include "engine/physics/WorldShape.h"
 
 namespace engine {
 
@@ -29,16 +27,17 @@ void SummarizeBounds(const BodyRecord& body, BodyBounds& into) {
     for (uint8_t i = 0; i < into.count; ++i) TakeBounds(*body.parts[i], into.parts[i]);
 }
 
+void MoveBounds(const BodyRecord& body, BodyBounds& into) {
+    if (into.count == BodyBounds::kThroughRecords) return;
+    for (uint8_t i = 0; i < into.count; ++i) {
+        into.parts[i].min = body.parts[i]->world.min;
+        into.parts[i].max = body.parts[i]->world.max;
+    }
+}
+
 void SummarizeBounds(const ColliderRecord& collider, BodyBounds& into) {
     into.count = 1;
     TakeBounds(collider, into.parts[0]);
-}
-
-bool MayMakeTriggerPair(const PartBounds& a, const PartBounds& b) {
-    if (!a.trigger && !b.trigger) return false;
-    if (a.layer >= 0 && b.layer >= 0 && !Physics::LayersCollide(a.layer, b.layer)) return false;
-    // The exact test starts with the same question.
-    return BoundsMeet(a.min, a.max, b.min, b.max);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/WorldShape.h"
 
 #include <array>
 #include <cstdint>
@@ -42,10 +44,18 @@ using PartRecords = std::array<ColliderRecord*, BodyBounds::kInlineParts>;
 
 /// Takes the body's parts as they are now (world shapes, trigger flags and layers as last taken).
 void SummarizeBounds(const BodyRecord& body, BodyBounds& into);
+/// Takes only the parts' world bounds afresh, after the body moved.
+void MoveBounds(const BodyRecord& body, BodyBounds& into);
 /// A static collider seen as a body of one part.
 void SummarizeBounds(const ColliderRecord& collider, BodyBounds& into);
 
 /// Whether two parts of different bodies may make a trigger pair; when not, the exact test would say no.
-bool MayMakeTriggerPair(const PartBounds& a, const PartBounds& b);
+/// Inline, in the order that turns most pairs down soonest: most part pairs of a stale or padded body pair
+/// are apart, and the matrix is read only for those that meet.
+inline bool MayMakeTriggerPair(const PartBounds& a, const PartBounds& b) {
+    // The exact test starts with the same bounds question.
+    return (a.trigger || b.trigger) && BoundsMeet(a.min, a.max, b.min, b.max) &&
+           (a.layer < 0 || b.layer < 0 || Physics::LayersCollide(a.layer, b.layer));
+}
 
 }  // namespace engine

@@ -72,6 +72,13 @@ btVector3 SolidInertia(const BodyRecord& body, float mass) {
     return btVector3(y2 + z2, x2 + z2, x2 + y2) * (mass / 12.0f);
 }
 
+// Brings the parts' world shapes to where the body now is.
+void DescribeParts(const BodyRecord& body) {
+    const btTransform& pose = body.body->getWorldTransform();
+    for (ColliderRecord* part : body.parts)
+        DescribePart(part->form, *part->shape, pose, part->local, part->world);
+}
+
 }  // namespace
 
 PhysicsSystem::PhysicsSystem()
@@ -218,7 +225,7 @@ std::unique_ptr<btCollisionShape> PhysicsSystem::PlaceOwnObject(ColliderRecord& 
     if (r.shapeStale || frame.scale != r.builtScale) retired = RebuildShape(r, frame.scale);
     const btTransform placed = PlaceShape(r.form, frame);
     r.collisionObject.setWorldTransform(placed);
-    r.world = DescribeShape(r.form, *r.shape, placed);
+    DescribeShape(r.form, *r.shape, placed, r.world);
     return retired;
 }
 
@@ -242,6 +249,7 @@ void PhysicsSystem::Add(Rigidbody& rigidbody) {
         bodyBounds_[static_cast<size_t>(b.id)] = BodyBounds{};
         partRecords_[static_cast<size_t>(b.id)] = PartRecords{};
     }
+    TakeLayers(b, LayerSummary{});
     b.kinematic = rigidbody.isKinematic();
     b.index = bodies_.size();
     b.compound = std::make_unique<btCompoundShape>(NeedsChildTree(0));
@@ -338,10 +346,10 @@ void PhysicsSystem::AddToWorld(BodyRecord& b) {
 }
 
 void PhysicsSystem::PlaceParts(BodyRecord& b) {
-    const btTransform& pose = b.body->getWorldTransform();
-    for (ColliderRecord* part : b.parts)
-        part->world = DescribeShape(part->form, *part->shape, pose * part->local);
-    Summarize(b);
+    DescribeParts(b);
+    // The parts, their layers and trigger flags are as last summarized (see RebuildCompound): only the
+    // bounds moved.
+    MoveBounds(b, bodyBounds_[static_cast<size_t>(b.id)]);
 }
 
 void PhysicsSystem::Summarize(const BodyRecord& b) {
@@ -349,6 +357,11 @@ void PhysicsSystem::Summarize(const BodyRecord& b) {
     SummarizeBounds(b, bodyBounds_[id]);
     if (bodyBounds_[id].count != BodyBounds::kThroughRecords)
         std::copy(b.parts.begin(), b.parts.end(), partRecords_[id].begin());
+}
+
+void PhysicsSystem::TakeLayers(BodyRecord& b, const LayerSummary& layers) {
+    b.layers = layers;
+    bullet_->SetBodyLayers(b.id, layers);
 }
 
 Frame PhysicsSystem::PartFrame(const BodyRecord& body, const ColliderRecord& part) {
@@ -377,10 +390,11 @@ void PhysicsSystem::RebuildCompound(BodyRecord& b) {
     const std::unique_ptr<btCompoundShape> old = std::move(b.compound);
     b.compound = std::move(compound);
     ApplySettings(b);
-    PlaceParts(b);
+    DescribeParts(b);
+    Summarize(b);
     const LayerSummary layers = SummarizeLayers(b.parts);
     const bool layersChanged = layers != b.layers;
-    b.layers = layers;
+    TakeLayers(b, layers);
     if (!b.inWorld) return;
     if (layersChanged || b.body->getBroadphaseHandle()->m_collisionFilterGroup != RoleOf(b)) {
         // Gaining or losing all colliders or all triggers, or layers, changes which pairs the body takes

@@ -26,6 +26,7 @@ class TriggerTracker;
 struct BodyRecord;
 struct ColliderRecord;
 struct Frame;
+struct LayerSummary;
 struct WorldShape;
 
 /// Made on demand per world by the first enabled collider or body. Each fixed step, after FixedUpdate:
@@ -94,10 +95,12 @@ private:
     BodyRecord* BodyOf(const btBroadphaseProxy& proxy) const;
     void CollectContacts();
 
-    /// Brings a body's parts' world shapes, and its entry in bodyBounds_, to where the body now is.
+    /// Brings a body's parts' world shapes, and their bounds in bodyBounds_, to where the body now is.
     void PlaceParts(BodyRecord& body);
     /// Takes the body's entries in bodyBounds_ and partRecords_ afresh.
     void Summarize(const BodyRecord& body);
+    /// Sets the body's layer summary, for its record and for the pair rules.
+    void TakeLayers(BodyRecord& body, const LayerSummary& layers);
 
     // Geometry questions (PhysicsSystem_Queries.cpp).
     bool Overlapping(ColliderRecord& a, ColliderRecord& b);

@@ -26,14 +26,6 @@ bool TriggerPairCounts(const ColliderRecord& a, const ColliderRecord& b) {
     return (a.trigger || b.trigger) && (a.body || b.body) && a.body != b.body;
 }
 
-// The lines of a record up to and including `last`, the last field a step's pass over it reads or writes.
-template <class Record, class Field>
-void PrefetchThrough(const Record& record, const Field& last) {
-    const auto* line = reinterpret_cast<const char*>(&record);
-    const auto* end = reinterpret_cast<const char*>(&last + 1);
-    for (; line < end; line += 64) Prefetch(line);
-}
-
 // What syncing a body reads of its record, and placing a part of its record.
 void PrefetchRecord(const BodyRecord& body) {
     PrefetchThrough(body, body.deferredVelocity);
@@ -45,8 +37,7 @@ void PrefetchRecord(const ColliderRecord& part) {
 // What syncing a body reads and writes of its Bullet body: its poses, flags, activation state and user
 // pointer, all in its first five lines.
 void PrefetchBulletBody(const btCollisionObject& body) {
-    const auto* line = reinterpret_cast<const char*>(&body);
-    for (int i = 0; i < 5; ++i) Prefetch(line + 64 * i);
+    PrefetchLines(&body, 5 * kCacheLineBytes);
 }
 
 Vector3 StepStartVelocity(const btCollisionObject& object) {
@@ -159,7 +150,7 @@ void PhysicsSystem::RefreshPairsForLayers() {
     layersMoved_ = false;
     matrixVersion_ = Physics::matrixVersion();
     for (const auto& body : bodies_) {
-        body->layers = SummarizeLayers(body->parts);
+        TakeLayers(*body, SummarizeLayers(body->parts));
         Summarize(*body);
     }
     for (ColliderRecord* record : statics_) {

@@ -126,30 +126,69 @@ btTransform PlaceShape(const ShapeForm& form, const Frame& objectFrame) {
     return ToBullet(objectFrame.position + objectFrame.rotation * form.offset, objectFrame.rotation);
 }
 
-WorldShape DescribeShape(const ShapeForm& form, const btCollisionShape& shape, const btTransform& frame) {
+namespace {
+
+// A shape that changes kind (a terrain gaining or losing its heights) starts afresh, so that the fields
+// its new kind leaves alone hold their defaults.
+void KeepKind(const ShapeForm& form, WorldShape& into) {
+    if (into.kind != form.kind) into = WorldShape{};
+}
+
+void PlaceCapsuleAlong(const ShapeForm& form, const Vector3& centre, const btVector3& axis,
+                       WorldShape& into) {
+    const Vector3 half = ToEngine(axis) * form.halfSegment;
+    PlaceCapsule(into, centre - half, centre + half, form.radius);
+}
+
+}  // namespace
+
+void DescribeShape(const ShapeForm& form, const btCollisionShape& shape, const btTransform& frame,
+                   WorldShape& into) {
+    KeepKind(form, into);
     const Vector3 origin = ToEngine(frame.getOrigin());
     const btMatrix3x3& basis = frame.getBasis();
     switch (form.kind) {
         case WorldShape::Kind::Sphere:
-            return SphereShape(origin, form.radius);
-        case WorldShape::Kind::Capsule: {
-            const Vector3 half = ToEngine(basis.getColumn(form.axis)) * form.halfSegment;
-            return CapsuleShape(origin - half, origin + half, form.radius);
-        }
+            PlaceSphere(into, origin, form.radius);
+            return;
+        case WorldShape::Kind::Capsule:
+            PlaceCapsuleAlong(form, origin, basis.getColumn(form.axis), into);
+            return;
         case WorldShape::Kind::Box: {
             const glm::mat3 axes(ToEngine(basis.getColumn(0)), ToEngine(basis.getColumn(1)),
                                  ToEngine(basis.getColumn(2)));
-            return BoxShape(origin, axes, form.halfExtents);
+            PlaceBox(into, origin, axes, form.halfExtents);
+            return;
         }
         case WorldShape::Kind::Other: {
             btVector3 min, max;
             shape.getAabb(frame, min, max);
-            return BoundsOnlyShape(ToEngine(min), ToEngine(max));
+            PlaceBounds(into, ToEngine(min), ToEngine(max));
+            return;
         }
         case WorldShape::Kind::Empty:
-            break;
+            return;
     }
-    return WorldShape{};
+}
+
+void DescribePart(const ShapeForm& form, const btCollisionShape& shape, const btTransform& pose,
+                  const btTransform& local, WorldShape& into) {
+    // Each entry of a product of Bullet frames is one dot product of a row and a column, so the entries
+    // taken alone are those of the whole product bit for bit.
+    switch (form.kind) {
+        case WorldShape::Kind::Sphere:
+            KeepKind(form, into);
+            PlaceSphere(into, ToEngine(pose(local.getOrigin())), form.radius);
+            return;
+        case WorldShape::Kind::Capsule:
+            KeepKind(form, into);
+            PlaceCapsuleAlong(form, ToEngine(pose(local.getOrigin())),
+                              pose.getBasis() * local.getBasis().getColumn(form.axis), into);
+            return;
+        default:
+            DescribeShape(form, shape, pose * local, into);
+            return;
+    }
 }
 
 }  // namespace engine

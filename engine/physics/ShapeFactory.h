@@ -38,7 +38,13 @@ struct BuiltShape {
 BuiltShape BuildShape(const Collider& collider, const Vector3& scale);
 /// The frame Bullet needs for the shape (Bullet centres shapes on their frame) given the object's frame.
 btTransform PlaceShape(const ShapeForm& form, const Frame& objectFrame);
-/// The shape where `frame` (from PlaceShape) puts it.
-WorldShape DescribeShape(const ShapeForm& form, const btCollisionShape& shape, const btTransform& frame);
+/// Brings `into` to the shape where `frame` (from PlaceShape) puts it.
+void DescribeShape(const ShapeForm& form, const btCollisionShape& shape, const btTransform& frame,
+                   WorldShape& into);
+/// The same for a body's part placed at `local` (from PlaceShape) in a body at `pose`: the result is that of
+/// the frame `pose * local`, of which only what the kind needs is worked out (a sphere its centre, a capsule
+/// its centre and one axis).
+void DescribePart(const ShapeForm& form, const btCollisionShape& shape, const btTransform& pose,
+                  const btTransform& local, WorldShape& into);
 
 }  // namespace engine

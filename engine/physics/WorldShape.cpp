@@ -96,46 +96,40 @@ OverlapAnswer TestOverlap(const WorldShape& first, const WorldShape& second) {
     }
 }
 
+void PlaceBox(WorldShape& into, const Vector3& centre, const glm::mat3& axes, const Vector3& halfExtents) {
+    into.kind = WorldShape::Kind::Box;
+    // Reach of the box along each world axis: the absolute axes weighted by the half extents.
+    const glm::mat3 absolute(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2]));
+    const Vector3 reach = absolute * halfExtents;
+    into.min = centre - reach;
+    into.max = centre + reach;
+    into.a = centre;
+    into.b = centre;
+    into.axes = axes;
+    into.halfExtents = halfExtents;
+}
+
+void PlaceBounds(WorldShape& into, const Vector3& min, const Vector3& max) {
+    into.kind = WorldShape::Kind::Other;
+    into.min = min;
+    into.max = max;
+}
+
 WorldShape SphereShape(const Vector3& centre, float radius) {
     WorldShape s;
-    s.kind = WorldShape::Kind::Sphere;
-    s.a = s.b = centre;
-    s.radius = radius;
-    s.min = centre - Vector3(radius);
-    s.max = centre + Vector3(radius);
+    PlaceSphere(s, centre, radius);
     return s;
 }
 
 WorldShape CapsuleShape(const Vector3& end0, const Vector3& end1, float radius) {
     WorldShape s;
-    s.kind = WorldShape::Kind::Capsule;
-    s.a = end0;
-    s.b = end1;
-    s.radius = radius;
-    s.min = glm::min(end0, end1) - Vector3(radius);
-    s.max = glm::max(end0, end1) + Vector3(radius);
+    PlaceCapsule(s, end0, end1, radius);
     return s;
 }
 
 WorldShape BoxShape(const Vector3& centre, const glm::mat3& axes, const Vector3& halfExtents) {
     WorldShape s;
-    s.kind = WorldShape::Kind::Box;
-    s.a = s.b = centre;
-    s.axes = axes;
-    s.halfExtents = halfExtents;
-    // Reach of the box along each world axis: the absolute axes weighted by the half extents.
-    const glm::mat3 absolute(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2]));
-    const Vector3 reach = absolute * halfExtents;
-    s.min = centre - reach;
-    s.max = centre + reach;
-    return s;
-}
-
-WorldShape BoundsOnlyShape(const Vector3& min, const Vector3& max) {
-    WorldShape s;
-    s.kind = WorldShape::Kind::Other;
-    s.min = min;
-    s.max = max;
+    PlaceBox(s, centre, axes, halfExtents);
     return s;
 }
 

@@ -35,9 +35,32 @@ inline bool BoundsMeet(const Vector3& minA, const Vector3& maxA, const Vector3& 
 /// Whether the two shapes intersect (touching is not enough).
 OverlapAnswer TestOverlap(const WorldShape& first, const WorldShape& second);
 
+// Each writes its kind's fields into `into` and leaves the others alone: a shape that keeps its kind, as
+// a collider's does, is updated in place without being built aside and copied whole. Spheres and
+// capsules, which the step places for every part that moves, are inline.
+inline void PlaceSphere(WorldShape& into, const Vector3& centre, float radius) {
+    into.kind = WorldShape::Kind::Sphere;
+    into.min = centre - Vector3(radius);
+    into.max = centre + Vector3(radius);
+    into.a = centre;
+    into.b = centre;
+    into.radius = radius;
+}
+
+inline void PlaceCapsule(WorldShape& into, const Vector3& end0, const Vector3& end1, float radius) {
+    into.kind = WorldShape::Kind::Capsule;
+    into.min = glm::min(end0, end1) - Vector3(radius);
+    into.max = glm::max(end0, end1) + Vector3(radius);
+    into.a = end0;
+    into.b = end1;
+    into.radius = radius;
+}
+
+void PlaceBox(WorldShape& into, const Vector3& centre, const glm::mat3& axes, const Vector3& halfExtents);
+void PlaceBounds(WorldShape& into, const Vector3& min, const Vector3& max);
+
 WorldShape SphereShape(const Vector3& centre, float radius);
 WorldShape CapsuleShape(const Vector3& end0, const Vector3& end1, float radius);
 WorldShape BoxShape(const Vector3& centre, const glm::mat3& axes, const Vector3& halfExtents);
-WorldShape BoundsOnlyShape(const Vector3& min, const Vector3& max);
 
 }  // namespace engine
