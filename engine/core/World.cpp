@@ -26,13 +26,7 @@ World* gCurrent = nullptr;
 constexpr size_t kPrefetchAhead = 8;
 /// Cache lines of a behaviour a pass asks for: its own fields lie right after the base's, and a busy
 /// behaviour's per-frame fields (an animal's) fill the next two lines.
-constexpr size_t kBehaviourHotLines = 3;
-constexpr size_t kCacheLineBytes = 64;
-
-void PrefetchHotLines(const Behaviour* b) {
-    const char* start = reinterpret_cast<const char*>(b);
-    for (size_t line = 0; line < kBehaviourHotLines; ++line) Prefetch(start + line * kCacheLineBytes);
-}
+constexpr size_t kBehaviourHotBytes = 3 * kCacheLineBytes;
 }  // namespace
 
 World::World() : previous_(gCurrent) {
@@ -81,7 +75,7 @@ void World::ForEachStarted(FrameHook hook, Fn&& fn) {
         };
         // Behaviours, their objects and transforms lie apart in memory: ask for them a few turns ahead, each
         // once the one that holds its address has had time to come.
-        if (const Behaviour* ahead = at(i + kPrefetchAhead)) PrefetchHotLines(ahead);
+        if (const Behaviour* ahead = at(i + kPrefetchAhead)) PrefetchLines(ahead, kBehaviourHotBytes);
         if (const Behaviour* near = at(i + kPrefetchAhead / 2)) Prefetch(&near->object_->activeInHierarchy_);
         // Nearly every hook works on its transform: its parent, version and pose may span two lines.
         if (const Behaviour* next = at(i + kPrefetchAhead / 4)) {

@@ -12,11 +12,8 @@ constexpr int kAhead = 8;
 
 // A collision object's flags, island tag and companion lie in its fourth cache line, its hit fraction in
 // its fifth.
-constexpr int kIslandLine = 3;
-constexpr int kHitFractionLine = 4;
-
-void PrefetchLine(const void* object, int line) {
-    Prefetch(static_cast<const char*>(object) + line * 64);
+const char* IslandLine(const btCollisionObject* object) {
+    return reinterpret_cast<const char*>(object) + 3 * kCacheLineBytes;
 }
 
 const btCollisionObject* ObjectOf(const btBroadphaseProxy* proxy) {
@@ -30,10 +27,7 @@ void IslandManager::updateActivationState(btCollisionWorld* world, btDispatcher*
     const int count = objects.size();
     int members = 0;
     for (int i = 0; i < count; ++i) {
-        if (i + kAhead < count) {
-            PrefetchLine(objects[i + kAhead], kIslandLine);
-            PrefetchLine(objects[i + kAhead], kHitFractionLine);
-        }
+        if (i + kAhead < count) PrefetchLines(IslandLine(objects[i + kAhead]), 2 * kCacheLineBytes);
         btCollisionObject& object = *objects[i];
         if (!object.isStaticOrKinematicObject()) object.setIslandTag(members++);
         object.setCompanionId(-1);
@@ -51,8 +45,8 @@ void IslandManager::updateActivationState(btCollisionWorld* world, btDispatcher*
             Prefetch(pairs[i + kAhead].m_pProxy1);
         }
         if (i + kAhead / 2 < pairCount) {
-            PrefetchLine(ObjectOf(pairs[i + kAhead / 2].m_pProxy0), kIslandLine);
-            PrefetchLine(ObjectOf(pairs[i + kAhead / 2].m_pProxy1), kIslandLine);
+            Prefetch(IslandLine(ObjectOf(pairs[i + kAhead / 2].m_pProxy0)));
+            Prefetch(IslandLine(ObjectOf(pairs[i + kAhead / 2].m_pProxy1)));
         }
         const btCollisionObject* first = ObjectOf(pairs[i].m_pProxy0);
         const btCollisionObject* second = ObjectOf(pairs[i].m_pProxy1);
@@ -67,7 +61,7 @@ void IslandManager::storeIslandActivationState(btCollisionWorld* world) {
     btUnionFind& unionFind = getUnionFind();
     int member = 0;
     for (int i = 0; i < count; ++i) {
-        if (i + kAhead < count) PrefetchLine(objects[i + kAhead], kIslandLine);
+        if (i + kAhead < count) Prefetch(IslandLine(objects[i + kAhead]));
         btCollisionObject& object = *objects[i];
         if (object.isStaticOrKinematicObject()) {
             object.setIslandTag(-1);

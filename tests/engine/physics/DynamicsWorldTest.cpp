@@ -4,7 +4,8 @@
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
         for (int pile = 0; pile < 4; ++pile) {
             for (int level = 0; level < 6; ++level) {
                 const btVector3 at(30.0f * static_cast<float>(pile) + 0.1f * static_cast<float>(level),
-                                   1.0f + 1.05f * static_cast<float>(level), 0.05f * static_cast<float>(pile));
+                                   1.0f + 1.05f * static_cast<float>(level),
+                                   0.05f * static_cast<float>(pile));
                 btCollisionShape& shape = level % 2 ? static_cast<btCollisionShape&>(ball_) : box_;
                 Add(shape, 1, at, pile == 3 ? 40.0f : 0.0f);
             }
@@ -65,8 +67,18 @@ private:
     std::vector<std::unique_ptr<btRigidBody>> bodies_;
 };
 
+bool SameBits(const btVector3& a, const btVector3& b) {
+    for (int k = 0; k < 3; ++k) {
+        if (std::bit_cast<uint32_t>(a[k]) != std::bit_cast<uint32_t>(b[k])) return false;
+    }
+    return true;
+}
+
 bool SameBits(const btTransform& a, const btTransform& b) {
-    return std::memcmp(&a, &b, sizeof(btTransform)) == 0;
+    for (int row = 0; row < 3; ++row) {
+        if (!SameBits(a.getBasis()[row], b.getBasis()[row])) return false;
+    }
+    return SameBits(a.getOrigin(), b.getOrigin());
 }
 
 TEST(DynamicsWorldTest, PilesOfBodiesSettleExactlyAsInBulletsOwnWorld) {
@@ -81,9 +93,11 @@ TEST(DynamicsWorldTest, PilesOfBodiesSettleExactlyAsInBulletsOwnWorld) {
             const btRigidBody& actual = *ours.bodies()[i];
             ASSERT_TRUE(SameBits(actual.getWorldTransform(), expected.getWorldTransform()))
                 << "body " << i << " at step " << step;
-            ASSERT_EQ(actual.getActivationState(), expected.getActivationState()) << "body " << i << " at step " << step;
+            ASSERT_EQ(actual.getActivationState(), expected.getActivationState())
+                << "body " << i << " at step " << step;
             ASSERT_EQ(actual.getIslandTag(), expected.getIslandTag()) << "body " << i << " at step " << step;
-            ASSERT_EQ(actual.getHitFraction(), expected.getHitFraction()) << "body " << i << " at step " << step;
+            ASSERT_EQ(actual.getHitFraction(), expected.getHitFraction())
+                << "body " << i << " at step " << step;
         }
     }
     for (const auto& body : ours.bodies()) asleep += body->getActivationState() == ISLAND_SLEEPING ? 1 : 0;
