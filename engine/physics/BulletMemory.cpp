@@ -18,9 +18,10 @@ struct alignas(BlockPool::kGranule) BlockHeader {
 };
 
 void* Allocate(std::size_t size, int alignment) {
-    // Pool blocks are aligned to a granule; a wider alignment takes room to move the start up.
+    // Pool blocks are only aligned for any standard type (8 bytes in the browser build): a wider
+    // alignment takes room to move the start up.
     const std::size_t align = std::max(static_cast<std::size_t>(alignment), alignof(BlockHeader));
-    const std::size_t bytes = sizeof(BlockHeader) + (align - alignof(BlockHeader)) + size;
+    const std::size_t bytes = sizeof(BlockHeader) + (align - alignof(std::max_align_t)) + size;
     auto* block = static_cast<std::byte*>(BlockPool::Shared().Allocate(bytes));
     const auto first = reinterpret_cast<std::uintptr_t>(block + sizeof(BlockHeader));
     auto* start = block + ((first + align - 1) & ~(align - 1)) - reinterpret_cast<std::uintptr_t>(block);
