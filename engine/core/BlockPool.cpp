@@ -2,7 +2,13 @@
 #include "engine/core/BlockPool.h"
 
 #include <cassert>
+#include <cstdint>
 #include <new>
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#define QUEN_HUGE_PAGE_SLABS 1
+#include <sys/mman.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QUEN_POOL_POISONING 1
@@ -43,12 +49,44 @@ std::size_t ClassIndex(std::size_t size) {
     return size == 0 ? 0 : (size - 1) / BlockPool::kGranule;
 }
 
+#if defined(QUEN_HUGE_PAGE_SLABS)
+// A huge page can only back a range that starts on its boundary: map twice the size and keep the aligned
+// middle.
+std::byte* MapSlab() {
+    constexpr std::size_t kSlab = BlockPool::kSlabBytes;
+    void* mapped = mmap(nullptr, 2 * kSlab, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    auto* start = static_cast<std::byte*>(mapped);
+    const auto address = reinterpret_cast<std::uintptr_t>(start);
+    std::byte* slab = start + (kSlab - address % kSlab) % kSlab;
+    if (slab != start) munmap(start, static_cast<std::size_t>(slab - start));
+    if (std::byte* tail = slab + kSlab; tail != start + 2 * kSlab)
+        munmap(tail, static_cast<std::size_t>(start + 2 * kSlab - tail));
+    // Only advice: where the system has no huge page to spare, the slab is backed by small pages.
+    madvise(slab, kSlab, MADV_HUGEPAGE);
+    return slab;
+}
+#else
+std::byte* MapSlab() {
+    return static_cast<std::byte*>(
+        ::operator new (BlockPool::kSlabBytes, std::align_val_t{BlockPool::kChunkBytes}));
+}
+#endif
+
 }  // namespace
 
 static_assert(BlockPool::kGranule % alignof(std::max_align_t) == 0);
+static_assert(BlockPool::kSlabBytes % BlockPool::kChunkBytes == 0);
 
-BlockPool::~BlockPool() {
-    for (const auto& chunk : chunks_) Unpoison(chunk.get(), kChunkBytes);
+BlockPool::~BlockPool() = default;
+
+void BlockPool::SlabDeleter::operator()(std::byte* slab) const noexcept {
+    Unpoison(slab, kSlabBytes);
+#if defined(QUEN_HUGE_PAGE_SLABS)
+    munmap(slab, kSlabBytes);
+#else
+    ::operator delete (slab, std::align_val_t{kChunkBytes});
+#endif
 }
 
 BlockPool& BlockPool::Shared() {
@@ -69,8 +107,7 @@ void* BlockPool::Allocate(std::size_t size) {
     }
     if (sizeClass.unused == sizeClass.end) {
         // Whole blocks only: the few bytes a block size leaves at the end of a chunk stay unused.
-        chunks_.emplace_back(new std::byte[kChunkBytes]);  // left as it is: objects are built into it
-        sizeClass.unused = chunks_.back().get();
+        sizeClass.unused = TakeChunk();
         sizeClass.end = sizeClass.unused + kChunkBytes - kChunkBytes % blockBytes;
         Poison(sizeClass.unused, kChunkBytes);
     }
@@ -78,6 +115,14 @@ void* BlockPool::Allocate(std::size_t size) {
     sizeClass.unused += blockBytes;
     Unpoison(block, blockBytes);
     return block;
+}
+
+std::byte* BlockPool::TakeChunk() {
+    if (slabChunksTaken_ == kSlabBytes / kChunkBytes) {
+        slabs_.emplace_back(MapSlab());
+        slabChunksTaken_ = 0;
+    }
+    return slabs_.back().get() + kChunkBytes * slabChunksTaken_++;
 }
 
 void BlockPool::Free(void* block, std::size_t size) noexcept {

@@ -14,7 +14,10 @@ namespace engine {
 /// over them walk memory in order instead of chasing pointers across the heap. A freed block goes back to
 /// its size's free list and is the next one handed out for that size: a world that spawns and despawns
 /// for hours reuses its blocks and does not grow. Larger sizes go to the global allocator. Chunks are
-/// returned when the pool is destroyed; the shared pool lives as long as the process.
+/// carved in turn from slabs of kSlabBytes, which on Linux are asked to be backed by huge pages: tens of
+/// thousands of objects then need a few address translation entries instead of thousands, and the loops
+/// that visit them all once a step stop waiting on page walks. Slabs are returned when the pool is
+/// destroyed; the shared pool lives as long as the process.
 /// Under AddressSanitizer free blocks and the unused ends of chunks are poisoned, so reading a freed
 /// object is still reported (until its block is handed out again), and so is freeing a block twice.
 /// Safe to use from several threads.
@@ -23,6 +26,8 @@ public:
     static constexpr std::size_t kGranule = 16;
     static constexpr std::size_t kLargestBlock = 1024;
     static constexpr std::size_t kChunkBytes = 64 * 1024;
+    /// One huge page of x86-64 and of 64-bit Arm with 4 KiB pages.
+    static constexpr std::size_t kSlabBytes = 2 * 1024 * 1024;
 
     BlockPool() = default;
     ~BlockPool();
@@ -41,6 +46,10 @@ private:
     struct FreeBlock {
         FreeBlock* next;
     };
+    struct SlabDeleter {
+        void operator()(std::byte* slab) const noexcept;
+    };
+    using Slab = std::unique_ptr<std::byte, SlabDeleter>;
     struct SizeClass {
         FreeBlock* freeList = nullptr;
         /// The part of the newest chunk not handed out yet.
@@ -48,9 +57,14 @@ private:
         std::byte* end = nullptr;
     };
 
+    /// A fresh chunk of kChunkBytes, from the newest slab while it lasts.
+    std::byte* TakeChunk();
+
     std::mutex mutex_;
     std::array<SizeClass, kLargestBlock / kGranule> classes_;
-    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+    std::vector<Slab> slabs_;
+    /// Chunks handed out of the newest slab.
+    std::size_t slabChunksTaken_ = kSlabBytes / kChunkBytes;
 };
 
 /// A standard allocator on the shared pool, for the small records that live and die with an object

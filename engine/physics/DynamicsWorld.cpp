@@ -44,7 +44,38 @@ void DynamicsWorld::updateAabbs() {
             if (proxy) Prefetch(static_cast<const btDbvtProxy*>(proxy)->leaf);
         }
         btCollisionObject* object = m_collisionObjects[i];
-        if (m_forceUpdateAllAabbs || object->isActive()) updateSingleAabb(object);
+        if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+        if (const BodyRecord* body = AsBodyRecord(*object)) {
+            UpdateBodyBounds(*object, *body->compound);
+        } else {
+            updateSingleAabb(object);
+        }
+    }
+}
+
+void DynamicsWorld::UpdateBodyBounds(btCollisionObject& object, const BodyShape& shape) {
+    // Bullet's updateSingleAabb, step for step, with the shape's bounds worked out inline.
+    btVector3 min;
+    btVector3 max;
+    shape.WorldBounds(object.getWorldTransform(), min, max);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    min -= threshold;
+    max += threshold;
+    if (getDispatchInfo().m_useContinuous && object.getInternalType() == btCollisionObject::CO_RIGID_BODY &&
+        !object.isStaticOrKinematicObject()) {
+        btVector3 sweptMin;
+        btVector3 sweptMax;
+        shape.WorldBounds(object.getInterpolationWorldTransform(), sweptMin, sweptMax);
+        sweptMin -= threshold;
+        sweptMax += threshold;
+        min.setMin(sweptMin);
+        max.setMax(sweptMax);
+    }
+    if (object.isStaticObject() || (max - min).length2() < btScalar(1e12)) {
+        m_broadphasePairCache->setAabb(object.getBroadphaseHandle(), min, max, m_dispatcher1);
+    } else {
+        // A body flung out of all bounds: Bullet's own loop takes it out of the simulation and says so.
+        updateSingleAabb(&object);
     }
 }
 

@@ -5,9 +5,12 @@
 
 namespace engine {
 
-/// Bullet's discrete dynamics world, with the kinematic velocity rule of KinematicVelocity.h, and its
-/// bounds and island loops asking for each object's memory a few objects ahead (bodies lie apart in
-/// memory, and Bullet's own loops wait on every one). Results are Bullet's own.
+class BodyShape;
+
+/// Bullet's discrete dynamics world, with the kinematic velocity rule of KinematicVelocity.h, its bounds
+/// and island loops asking for each object's memory a few objects ahead (bodies lie apart in memory, and
+/// Bullet's own loops wait on every one), and the bounds of the physics system's bodies worked out
+/// inline (BodyShape.h). Results are Bullet's own.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     /// Bullet's world, with the island manager of IslandManager.h in place of Bullet's.
@@ -20,6 +23,10 @@ public:
 
 protected:
     void saveKinematicState(btScalar timeStep) override;
+
+private:
+    /// A body's new bounds, for the broadphase and the pairs it finds.
+    void UpdateBodyBounds(btCollisionObject& object, const BodyShape& shape);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/physics/BodyShape.h"
 #include "engine/physics/KinematicVelocity.h"
 #include "engine/physics/LayerSummary.h"
 #include "engine/physics/ShapeFactory.h"
@@ -93,7 +94,7 @@ struct BodyRecord {
     Transform* transform = nullptr;
     /// Stands for the body in proxies' filter masks; unique within the world.
     int id = 0;
-    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<BodyShape> compound;
     std::unique_ptr<btRigidBody> body;
     /// Its colliders, solid and trigger, in compound child order. Triggers are children too, so that one
     /// broadphase entry covers the whole body; Bullet's narrowphase is kept away from them.

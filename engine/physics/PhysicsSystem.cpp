@@ -252,7 +252,7 @@ void PhysicsSystem::Add(Rigidbody& rigidbody) {
     TakeLayers(b, LayerSummary{});
     b.kinematic = rigidbody.isKinematic();
     b.index = bodies_.size();
-    b.compound = std::make_unique<btCompoundShape>(NeedsChildTree(0));
+    b.compound = std::make_unique<BodyShape>(NeedsChildTree(0));
     b.body = std::make_unique<btRigidBody>(
         btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, b.compound.get()));
     b.body->setUserPointer(&b);
@@ -374,7 +374,7 @@ Frame PhysicsSystem::PartFrame(const BodyRecord& body, const ColliderRecord& par
 void PhysicsSystem::RebuildCompound(BodyRecord& b) {
     std::vector<std::unique_ptr<btCollisionShape>> retired;
     auto compound =
-        std::make_unique<btCompoundShape>(NeedsChildTree(b.parts.size()), static_cast<int>(b.parts.size()));
+        std::make_unique<BodyShape>(NeedsChildTree(b.parts.size()), static_cast<int>(b.parts.size()));
     const uint64_t bodyVersion = b.transform->version();
     for (ColliderRecord* part : b.parts) {
         const Frame frame = PartFrame(b, *part);
@@ -387,7 +387,7 @@ void PhysicsSystem::RebuildCompound(BodyRecord& b) {
     }
     b.body->setCollisionShape(compound.get());
     // The old compound and shapes live until Bullet has dropped what it cached about them.
-    const std::unique_ptr<btCompoundShape> old = std::move(b.compound);
+    const std::unique_ptr<BodyShape> old = std::move(b.compound);
     b.compound = std::move(compound);
     ApplySettings(b);
     DescribeParts(b);

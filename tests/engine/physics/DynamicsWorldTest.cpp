@@ -1,12 +1,16 @@
 // The dynamics world's own loops against Bullet's: the same bodies stepped in both come out the same.
 #include "engine/physics/DynamicsWorld.h"
 
+#include "engine/physics/BodyShape.h"
+#include "engine/physics/PhysicsRecords.h"
+
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace quentest {
@@ -103,6 +107,93 @@ TEST(DynamicsWorldTest, PilesOfBodiesSettleExactlyAsInBulletsOwnWorld) {
     for (const auto& body : ours.bodies()) asleep += body->getActivationState() == ISLAND_SLEEPING ? 1 : 0;
     // The piles came to rest and fell asleep island by island: the comparison saw all of Bullet's states.
     EXPECT_GT(asleep, 12);
+}
+
+/// Bodies of compound shapes, dynamic (so that their bounds sweep from the last pose) and kinematic, turning
+/// as they move, in the given kind of Bullet world. Each shape is held by a body record, as the physics
+/// system's are; in this engine's world the body also carries its record, so that its bounds are worked
+/// out inline.
+template <class World>
+class Compounds {
+public:
+    Compounds() : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+        world_.setGravity(btVector3(0, -9.81f, 0));
+        // Without children, with one child off its centre, with two.
+        for (int children = 0; children < 3; ++children) {
+            Add(children, 1, btVector3(3.0f * static_cast<float>(children), 5, 0.1f));
+            Add(children, 0, btVector3(3.0f * static_cast<float>(children), 9, 2.7f));
+        }
+    }
+    ~Compounds() {
+        for (const auto& record : records_) world_.removeRigidBody(record->body.get());
+    }
+    Compounds(const Compounds&) = delete;
+    Compounds& operator=(const Compounds&) = delete;
+
+    void Step(int step) {
+        const float angle = 0.05f * static_cast<float>(step);
+        for (const auto& record : records_) {
+            if (!record->kinematic) continue;
+            btTransform pose = record->body->getWorldTransform();
+            pose.setRotation(btQuaternion(btVector3(0.2f, 1, 0.4f).normalized(), angle));
+            pose.setOrigin(pose.getOrigin() + btVector3(0.11f, -0.03f, 0.07f));
+            record->body->setWorldTransform(pose);
+        }
+        world_.stepSimulation(1.0f / 50.0f, 0);
+    }
+    const btBroadphaseProxy& proxy(size_t i) const { return *records_[i]->body->getBroadphaseHandle(); }
+    size_t count() const { return records_.size(); }
+
+private:
+    void Add(int children, float mass, const btVector3& at) {
+        engine::BodyRecord& record = *records_.emplace_back(std::make_unique<engine::BodyRecord>());
+        record.compound = std::make_unique<engine::BodyShape>();
+        const btTransform offset(btQuaternion(btVector3(1, 2, 3).normalized(), 0.7f), btVector3(0.3f, 1.2f, -0.4f));
+        if (children == 1) record.compound->addChildShape(offset, &ball_);
+        if (children == 2) {
+            record.compound->addChildShape(btTransform::getIdentity(), &ball_);
+            record.compound->addChildShape(offset, &box_);
+        }
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, record.compound.get(), btVector3(1, 1, 1));
+        info.m_startWorldTransform.setOrigin(at);
+        record.body = std::make_unique<btRigidBody>(info);
+        record.kinematic = mass == 0;
+        if (record.kinematic) {
+            record.body->setCollisionFlags(record.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            record.body->setActivationState(DISABLE_DEACTIVATION);
+        } else {
+            record.body->setAngularVelocity(btVector3(1, 3, -2));
+        }
+        if (std::is_same_v<World, engine::DynamicsWorld>) {
+            record.body->setUserPointer(&record);
+            record.body->setUserIndex(static_cast<int>(engine::NodeKind::Body));
+        }
+        world_.addRigidBody(record.body.get());
+    }
+
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    World world_;
+    btSphereShape ball_{0.5f};
+    btBoxShape box_{btVector3(0.5f, 0.25f, 1.5f)};
+    std::vector<std::unique_ptr<engine::BodyRecord>> records_;
+};
+
+TEST(DynamicsWorldTest, BodiesBoundsAreBulletsOwnToTheBit) {
+    Compounds<btDiscreteDynamicsWorld> bullets;
+    Compounds<engine::DynamicsWorld> ours;
+    for (int step = 1; step <= 60; ++step) {
+        bullets.Step(step);
+        ours.Step(step);
+        for (size_t i = 0; i < ours.count(); ++i) {
+            const btBroadphaseProxy& expected = bullets.proxy(i);
+            const btBroadphaseProxy& actual = ours.proxy(i);
+            ASSERT_TRUE(SameBits(actual.m_aabbMin, expected.m_aabbMin)) << "body " << i << " at step " << step;
+            ASSERT_TRUE(SameBits(actual.m_aabbMax, expected.m_aabbMax)) << "body " << i << " at step " << step;
+        }
+    }
 }
 
 }  // namespace
