@@ -2,6 +2,7 @@
 #include "engine/physics/DynamicsWorld.h"
 
 #include "engine/core/Prefetch.h"
+#include "engine/physics/BodyShape.h"
 #include "engine/physics/IslandManager.h"
 #include "engine/physics/KinematicVelocity.h"
 #include "engine/physics/PhysicsRecords.h"
@@ -45,8 +46,9 @@ void DynamicsWorld::updateAabbs() {
         }
         btCollisionObject* object = m_collisionObjects[i];
         if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
-        if (const BodyRecord* body = AsBodyRecord(*object)) {
-            UpdateBodyBounds(*object, *body->compound);
+        // A body's shape is always its record's BodyShape: no need to read the record for it.
+        if (AsBodyRecord(*object)) {
+            UpdateBodyBounds(*object, static_cast<const BodyShape&>(*object->getCollisionShape()));
         } else {
             updateSingleAabb(object);
         }

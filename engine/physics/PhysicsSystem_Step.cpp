@@ -70,7 +70,11 @@ void PhysicsSystem::FixedStep(float dt) {
     if (layerChanges_ != LayerNumber::changes()) RetakeLayers();
     if (layersMoved_ || matrixVersion_ != Physics::matrixVersion()) RefreshPairsForLayers();
     bullet_->world().stepSimulation(dt, 0);
-    for (const auto& body : bodies_) WriteBack(*body);
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        // Most bodies are kinematic and skipped on their record's flag: ask for it ahead.
+        if (i + kPrefetchAhead < bodies_.size()) Prefetch(&bodies_[i + kPrefetchAhead]->kinematic);
+        WriteBack(*bodies_[i]);
+    }
     CollectTriggerPairs();
     CollectContacts();
     // Calls last: they may enable, disable or destroy anything.
