@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <vector>
 
 namespace engine {
@@ -37,7 +38,9 @@ public:
     /// The pool of every object and component.
     static BlockPool& Shared();
 
-    /// A block of at least `size` bytes, aligned for any standard type.
+    /// A block of at least `size` bytes, aligned for any standard type; blocks of a size that is a
+    /// multiple of a power of two up to kChunkBytes lie on a multiple of it (chunks are aligned to their
+    /// size, and blocks follow each other from a chunk's start).
     void* Allocate(std::size_t size);
     /// Gives back a block from Allocate; `size` must be the size it was asked for.
     void Free(void* block, std::size_t size) noexcept;
@@ -65,6 +68,26 @@ private:
     std::vector<Slab> slabs_;
     /// Chunks handed out of the newest slab.
     std::size_t slabChunksTaken_ = kSlabBytes / kChunkBytes;
+};
+
+/// A base for the records that systems keep beside objects and read with them every step, so that they
+/// come from the shared pool too. A record aligned beyond the standard types must have a size that is a
+/// multiple of its alignment (as alignas makes it).
+struct Pooled {
+    static void* operator new(std::size_t size) { return BlockPool::Shared().Allocate(size); }
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return size % static_cast<std::size_t>(align) == 0 && size <= BlockPool::kLargestBlock
+                   ? BlockPool::Shared().Allocate(size)
+                   : ::operator new(size, align);
+    }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::Shared().Free(block, size); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+        if (size % static_cast<std::size_t>(align) == 0 && size <= BlockPool::kLargestBlock) {
+            BlockPool::Shared().Free(block, size);
+        } else {
+            ::operator delete(block, align);
+        }
+    }
 };
 
 /// A standard allocator on the shared pool, for the small records that live and die with an object

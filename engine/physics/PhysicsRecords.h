@@ -1,6 +1,7 @@
 // What the physics system keeps for each enabled collider and body (internal to engine/physics).
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Math.h"
 #include "engine/physics/BodyShape.h"
 #include "engine/physics/KinematicVelocity.h"
@@ -46,7 +47,7 @@ inline constexpr size_t kNoIndex = std::numeric_limits<size_t>::max();
 // Cache-line aligned: what every step reads of a record (its pair tests and the check whether a body's
 // part moved) fills the first line; what placing a moved part reads (where it sits on its body, its shape)
 // and writes (its world shape) follows, in that order, so that the step walks a few lines in a row.
-struct alignas(64) ColliderRecord {
+struct alignas(64) ColliderRecord : Pooled {
     Collider* collider = nullptr;
     /// Cached from the component, which never changes them: its creation serial, object and transform.
     uint32_t serial = 0;
@@ -89,7 +90,7 @@ struct alignas(64) ColliderRecord {
     bool inWorld = false;
 };
 
-struct BodyRecord {
+struct BodyRecord : Pooled {
     Rigidbody* rigidbody = nullptr;
     Transform* transform = nullptr;
     /// Stands for the body in proxies' filter masks; unique within the world.
