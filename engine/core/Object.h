@@ -12,6 +12,10 @@
 
 namespace engine {
 
+/// An object's components, first its transform; in the block pool, beside the object and its components
+/// (looking a component up walks it).
+using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+
 class Object : public Lifetime {
 public:
     explicit Object(std::string objectName = "Object");
@@ -57,7 +61,7 @@ public:
     T* AddComponent();
     /// Adds a component of a reflected type; Awake/OnEnable run at once on an active live object.
     Component* AddComponent(const TypeInfo& type);
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
     /// The hooks (HookBits) that behaviours attached to this object override, together. A bit stays set
     /// after its behaviour is removed: a caller may skip a hook only when its bit is clear.
     unsigned behaviourHooks() const { return behaviourHooks_; }
@@ -89,7 +93,7 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     size_t objectIndex_ = 0;
 };
 

@@ -23,6 +23,10 @@ class Object;
 class Rigidbody;
 class Transform;
 struct BodyRecord;
+struct ColliderRecord;
+
+/// A body's parts; in the block pool, beside the records.
+using PartList = std::vector<ColliderRecord*, PoolAllocator<ColliderRecord*>>;
 
 /// Bullet objects carry their record in the user pointer and say which kind it is in the user index.
 enum class NodeKind : int { Collider = 1, Body = 2 };
@@ -99,7 +103,7 @@ struct BodyRecord : Pooled {
     std::unique_ptr<btRigidBody> body;
     /// Its colliders, solid and trigger, in compound child order. Triggers are children too, so that one
     /// broadphase entry covers the whole body; Bullet's narrowphase is kept away from them.
-    std::vector<ColliderRecord*> parts;
+    PartList parts;
     /// The pair rules' view of its parts' layers.
     LayerSummary layers;
     bool kinematic = false;

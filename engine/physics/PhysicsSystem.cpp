@@ -288,7 +288,7 @@ void PhysicsSystem::Remove(Rigidbody& rigidbody) {
     bodiesById_[static_cast<size_t>(b.id)] = nullptr;
     freeBodyIds_.push_back(b.id);
     // Its colliders go to the next body up, or become static.
-    std::vector<ColliderRecord*> parts;
+    PartList parts;
     parts.swap(b.parts);
     for (ColliderRecord* part : parts) {
         part->childIndex = -1;
