@@ -80,7 +80,9 @@ struct Pooled {
                    ? BlockPool::Shared().Allocate(size)
                    : ::operator new(size, align);
     }
-    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::Shared().Free(block, size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        BlockPool::Shared().Free(block, size);
+    }
     static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
         if (size % static_cast<std::size_t>(align) == 0 && size <= BlockPool::kLargestBlock) {
             BlockPool::Shared().Free(block, size);

@@ -60,7 +60,8 @@ void DynamicsWorld::UpdateBodyBounds(btCollisionObject& object, const BodyShape&
     btVector3 min;
     btVector3 max;
     shape.WorldBounds(object.getWorldTransform(), min, max);
-    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
     min -= threshold;
     max += threshold;
     if (getDispatchInfo().m_useContinuous && object.getInternalType() == btCollisionObject::CO_RIGID_BODY &&

@@ -1,4 +1,4 @@
-// The block pool: creation order in memory, reuse of freed blocks, sizes beyond the pool.
+// The block pool: creation order in memory, reuse of freed blocks, alignment, sizes beyond the pool.
 #include "engine/core/BlockPool.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +55,31 @@ TEST(BlockPoolTest, SizesBeyondTheLargestBlockUseTheGlobalAllocator) {
     std::memset(big, 0, BlockPool::kLargestBlock + 1);
     pool.Free(big, BlockPool::kLargestBlock + 1);
     pool.Free(nullptr, 16);
+}
+
+/// Records as systems keep them: aligned to a cache line, one that fits a block and one that does not.
+struct alignas(64) LineRecord : engine::Pooled {
+    char bytes[192];
+};
+struct alignas(64) LargeRecord : engine::Pooled {
+    char bytes[2 * BlockPool::kLargestBlock];
+};
+
+TEST(BlockPoolTest, BlocksLieOnTheLargestPowerOfTwoOfTheirSizeAcrossSlabs) {
+    BlockPool pool;
+    // More than a slab's worth of 768-byte blocks (a multiple of 256) and of 64-byte ones.
+    for (size_t i = 0; i < BlockPool::kSlabBytes / 768 + 100; ++i) {
+        ASSERT_EQ(Address(pool.Allocate(768)) % 256, 0u) << i;
+        ASSERT_EQ(Address(pool.Allocate(64)) % 64, 0u) << i;
+    }
+    std::vector<LineRecord*> lines;
+    for (int i = 0; i < 100; ++i) lines.push_back(new LineRecord);
+    auto* large = new LargeRecord;
+    for (size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(Address(lines[i]) % 64, 0u) << i;
+    EXPECT_EQ(Address(large) % 64, 0u);
+    std::memset(large->bytes, 1, sizeof large->bytes);
+    delete large;
+    for (LineRecord* line : lines) delete line;
 }
 
 #if defined(__SANITIZE_ADDRESS__)

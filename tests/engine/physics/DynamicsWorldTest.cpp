@@ -1,7 +1,6 @@
 // The dynamics world's own loops against Bullet's: the same bodies stepped in both come out the same.
-#include "engine/physics/DynamicsWorld.h"
-
 #include "engine/physics/BodyShape.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/PhysicsRecords.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -116,7 +115,8 @@ TEST(DynamicsWorldTest, PilesOfBodiesSettleExactlyAsInBulletsOwnWorld) {
 template <class World>
 class Compounds {
 public:
-    Compounds() : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+    Compounds()
+        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
         world_.setGravity(btVector3(0, -9.81f, 0));
         // Without children, with one child off its centre, with two.
         for (int children = 0; children < 3; ++children) {
@@ -148,18 +148,21 @@ private:
     void Add(int children, float mass, const btVector3& at) {
         engine::BodyRecord& record = *records_.emplace_back(std::make_unique<engine::BodyRecord>());
         record.compound = std::make_unique<engine::BodyShape>();
-        const btTransform offset(btQuaternion(btVector3(1, 2, 3).normalized(), 0.7f), btVector3(0.3f, 1.2f, -0.4f));
+        const btTransform offset(btQuaternion(btVector3(1, 2, 3).normalized(), 0.7f),
+                                 btVector3(0.3f, 1.2f, -0.4f));
         if (children == 1) record.compound->addChildShape(offset, &ball_);
         if (children == 2) {
             record.compound->addChildShape(btTransform::getIdentity(), &ball_);
             record.compound->addChildShape(offset, &box_);
         }
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, record.compound.get(), btVector3(1, 1, 1));
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, record.compound.get(),
+                                                      btVector3(1, 1, 1));
         info.m_startWorldTransform.setOrigin(at);
         record.body = std::make_unique<btRigidBody>(info);
         record.kinematic = mass == 0;
         if (record.kinematic) {
-            record.body->setCollisionFlags(record.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            record.body->setCollisionFlags(record.body->getCollisionFlags() |
+                                           btCollisionObject::CF_KINEMATIC_OBJECT);
             record.body->setActivationState(DISABLE_DEACTIVATION);
         } else {
             record.body->setAngularVelocity(btVector3(1, 3, -2));
@@ -190,8 +193,10 @@ TEST(DynamicsWorldTest, BodiesBoundsAreBulletsOwnToTheBit) {
         for (size_t i = 0; i < ours.count(); ++i) {
             const btBroadphaseProxy& expected = bullets.proxy(i);
             const btBroadphaseProxy& actual = ours.proxy(i);
-            ASSERT_TRUE(SameBits(actual.m_aabbMin, expected.m_aabbMin)) << "body " << i << " at step " << step;
-            ASSERT_TRUE(SameBits(actual.m_aabbMax, expected.m_aabbMax)) << "body " << i << " at step " << step;
+            ASSERT_TRUE(SameBits(actual.m_aabbMin, expected.m_aabbMin))
+                << "body " << i << " at step " << step;
+            ASSERT_TRUE(SameBits(actual.m_aabbMax, expected.m_aabbMax))
+                << "body " << i << " at step " << step;
         }
     }
 }
