@@ -3,6 +3,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <limits>
 #include <new>
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -50,28 +51,49 @@ std::size_t ClassIndex(std::size_t size) {
 }
 
 #if defined(QUEN_HUGE_PAGE_SLABS)
-// A huge page can only back a range that starts on its boundary: map twice the size and keep the aligned
-// middle.
-std::byte* MapSlab() {
+// `bytes` (whole slabs) on a slab boundary, where a huge page can back it: map a slab more and keep the
+// aligned part.
+std::byte* MapSlabs(std::size_t bytes) {
     constexpr std::size_t kSlab = BlockPool::kSlabBytes;
-    void* mapped = mmap(nullptr, 2 * kSlab, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const std::size_t mappedBytes = bytes + kSlab;
+    void* mapped = mmap(nullptr, mappedBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) throw std::bad_alloc();
     auto* start = static_cast<std::byte*>(mapped);
     const auto address = reinterpret_cast<std::uintptr_t>(start);
-    std::byte* slab = start + (kSlab - address % kSlab) % kSlab;
-    if (slab != start) munmap(start, static_cast<std::size_t>(slab - start));
-    if (std::byte* tail = slab + kSlab; tail != start + 2 * kSlab)
-        munmap(tail, static_cast<std::size_t>(start + 2 * kSlab - tail));
-    // Only advice: where the system has no huge page to spare, the slab is backed by small pages.
-    madvise(slab, kSlab, MADV_HUGEPAGE);
-    return slab;
+    std::byte* slabs = start + (kSlab - address % kSlab) % kSlab;
+    if (slabs != start) munmap(start, static_cast<std::size_t>(slabs - start));
+    if (std::byte* tail = slabs + bytes; tail != start + mappedBytes)
+        munmap(tail, static_cast<std::size_t>(start + mappedBytes - tail));
+    // Only advice: where the system has no huge page to spare, small pages back it.
+    madvise(slabs, bytes, MADV_HUGEPAGE);
+    return slabs;
+}
+
+void UnmapSlabs(void* slabs, std::size_t bytes) noexcept {
+    munmap(slabs, bytes);
 }
 #else
-std::byte* MapSlab() {
-    return static_cast<std::byte*>(
-        ::operator new (BlockPool::kSlabBytes, std::align_val_t{BlockPool::kChunkBytes}));
+std::byte* MapSlabs(std::size_t bytes) {
+    return static_cast<std::byte*>(::operator new (bytes, std::align_val_t{BlockPool::kChunkBytes}));
+}
+
+void UnmapSlabs(void* slabs, std::size_t /*bytes*/) noexcept {
+    ::operator delete (slabs, std::align_val_t{BlockPool::kChunkBytes});
 }
 #endif
+
+// Arrays from half a slab on (Bullet's pair cache at thousands of bodies, say) are read at random every
+// step: they get slabs of their own. Under AddressSanitizer they keep the global allocator, which checks
+// their bounds.
+#if defined(QUEN_HUGE_PAGE_SLABS) && !defined(QUEN_POOL_POISONING)
+constexpr std::size_t kSmallestOwnSlabs = BlockPool::kSlabBytes / 2;
+#else
+constexpr std::size_t kSmallestOwnSlabs = std::numeric_limits<std::size_t>::max();
+#endif
+
+std::size_t WholeSlabs(std::size_t bytes) {
+    return (bytes + BlockPool::kSlabBytes - 1) / BlockPool::kSlabBytes * BlockPool::kSlabBytes;
+}
 
 }  // namespace
 
@@ -96,6 +118,7 @@ BlockPool& BlockPool::Shared() {
 }
 
 void* BlockPool::Allocate(std::size_t size) {
+    if (size >= kSmallestOwnSlabs) return MapSlabs(WholeSlabs(size));
     if (size > kLargestBlock) return ::operator new(size);
     const std::size_t blockBytes = (ClassIndex(size) + 1) * kGranule;
     const std::lock_guard lock(mutex_);
@@ -119,7 +142,7 @@ void* BlockPool::Allocate(std::size_t size) {
 
 std::byte* BlockPool::TakeChunk() {
     if (slabChunksTaken_ == kSlabBytes / kChunkBytes) {
-        slabs_.emplace_back(MapSlab());
+        slabs_.emplace_back(MapSlabs(kSlabBytes));
         slabChunksTaken_ = 0;
     }
     return slabs_.back().get() + kChunkBytes * slabChunksTaken_++;
@@ -127,6 +150,10 @@ std::byte* BlockPool::TakeChunk() {
 
 void BlockPool::Free(void* block, std::size_t size) noexcept {
     if (!block) return;
+    if (size >= kSmallestOwnSlabs) {
+        UnmapSlabs(block, WholeSlabs(size));
+        return;
+    }
     if (size > kLargestBlock) {
         // Unsized: not every compiler enables sized deallocation by default.
         ::operator delete(block);
