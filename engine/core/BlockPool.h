@@ -101,10 +101,13 @@ struct PoolAllocator {
     PoolAllocator() = default;
     template <class U>
     explicit PoolAllocator(const PoolAllocator<U>& /*other*/) {}
+    // T may itself be a pointer (a list of records): its own size is the one meant.
     T* allocate(std::size_t count) {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression)
         return static_cast<T*>(BlockPool::Shared().Allocate(count * sizeof(T)));
     }
     void deallocate(T* block, std::size_t count) noexcept {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression)
         BlockPool::Shared().Free(block, count * sizeof(T));
     }
     template <class U>
