@@ -83,9 +83,8 @@ void UnmapSlabs(void* slabs, std::size_t /*bytes*/) noexcept {
 #endif
 
 // Arrays from half a slab on (Bullet's pair cache at thousands of bodies, say) are read at random every
-// step: they get slabs of their own. Under AddressSanitizer they keep the global allocator, which checks
-// their bounds.
-#if defined(QUEN_HUGE_PAGE_SLABS) && !defined(QUEN_POOL_POISONING)
+// step: they get slabs of their own.
+#if defined(QUEN_HUGE_PAGE_SLABS)
 constexpr std::size_t kSmallestOwnSlabs = BlockPool::kSlabBytes / 2;
 #else
 constexpr std::size_t kSmallestOwnSlabs = std::numeric_limits<std::size_t>::max();

@@ -14,12 +14,12 @@ namespace engine {
 /// of many blocks, so that things made one after another lie next to each other and the per-frame loops
 /// over them walk memory in order instead of chasing pointers across the heap. A freed block goes back to
 /// its size's free list and is the next one handed out for that size: a world that spawns and despawns
-/// for hours reuses its blocks and does not grow. Larger sizes go to the global allocator, and from half
-/// a slab on get whole slabs of their own (on Linux, without AddressSanitizer). Chunks are
-/// carved in turn from slabs of kSlabBytes, which on Linux are asked to be backed by huge pages: tens of
-/// thousands of objects then need a few address translation entries instead of thousands, and the loops
-/// that visit them all once a step stop waiting on page walks. Slabs are returned when the pool is
-/// destroyed; the shared pool lives as long as the process.
+/// for hours reuses its blocks and does not grow. Chunks are carved in turn from slabs of kSlabBytes,
+/// which on Linux are asked to be backed by huge pages: tens of thousands of objects then need a few
+/// address translation entries instead of thousands, and the loops that visit them all once a step stop
+/// waiting on page walks. Slabs are returned when the pool is destroyed; the shared pool lives as long as
+/// the process. Larger sizes go to the global allocator, and on Linux from half a slab on get whole slabs
+/// of their own, returned as they are freed.
 /// Under AddressSanitizer free blocks and the unused ends of chunks are poisoned, so reading a freed
 /// object is still reported (until its block is handed out again), and so is freeing a block twice.
 /// Safe to use from several threads.

@@ -49,11 +49,19 @@ TEST(BlockPoolTest, AFreedBlockIsTheNextOfItsSizeAndChunksGrowWhenFull) {
     EXPECT_EQ(static_cast<unsigned char*>(second)[63], 0xab);
 }
 
-TEST(BlockPoolTest, SizesBeyondTheLargestBlockUseTheGlobalAllocator) {
+TEST(BlockPoolTest, SizesBeyondTheLargestBlockAreWholeAndGoBack) {
     BlockPool pool;
-    void* big = pool.Allocate(BlockPool::kLargestBlock + 1);
-    std::memset(big, 0, BlockPool::kLargestBlock + 1);
-    pool.Free(big, BlockPool::kLargestBlock + 1);
+    // Just past the pool's blocks, just past half a slab (slabs of its own on Linux), several slabs.
+    for (const size_t size :
+         {BlockPool::kLargestBlock + 1, BlockPool::kSlabBytes / 2 + 1, 3 * BlockPool::kSlabBytes}) {
+        for (int round = 0; round < 3; ++round) {
+            auto* big = static_cast<unsigned char*>(pool.Allocate(size));
+            EXPECT_EQ(Address(big) % alignof(std::max_align_t), 0u) << size;
+            std::memset(big, round, size);
+            EXPECT_EQ(big[size - 1], round) << size;
+            pool.Free(big, size);
+        }
+    }
     pool.Free(nullptr, 16);
 }
 
