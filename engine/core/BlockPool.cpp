@@ -20,6 +20,7 @@
 #endif
 #if defined(QUEN_POOL_POISONING)
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #endif
 
 namespace engine {
@@ -66,10 +67,18 @@ std::byte* MapSlabs(std::size_t bytes) {
         munmap(tail, static_cast<std::size_t>(start + mappedBytes - tail));
     // Only advice: where the system has no huge page to spare, small pages back it.
     madvise(slabs, bytes, MADV_HUGEPAGE);
+#if defined(QUEN_POOL_POISONING)
+    // The leak checker looks for pointers in the heap, not in mappings of our own: what pool blocks point
+    // to (an object's child list, say) would look leaked.
+    __lsan_register_root_region(slabs, bytes);
+#endif
     return slabs;
 }
 
 void UnmapSlabs(void* slabs, std::size_t bytes) noexcept {
+#if defined(QUEN_POOL_POISONING)
+    __lsan_unregister_root_region(slabs, bytes);
+#endif
     munmap(slabs, bytes);
 }
 #else
