@@ -112,11 +112,7 @@ BlockPool::~BlockPool() = default;
 
 void BlockPool::SlabDeleter::operator()(std::byte* slab) const noexcept {
     Unpoison(slab, kSlabBytes);
-#if defined(QUEN_HUGE_PAGE_SLABS)
-    munmap(slab, kSlabBytes);
-#else
-    ::operator delete (slab, std::align_val_t{kChunkBytes});
-#endif
+    UnmapSlabs(slab, kSlabBytes);
 }
 
 BlockPool& BlockPool::Shared() {

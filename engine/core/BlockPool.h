@@ -77,19 +77,23 @@ private:
 struct Pooled {
     static void* operator new(std::size_t size) { return BlockPool::Shared().Allocate(size); }
     static void* operator new(std::size_t size, std::align_val_t align) {
-        return size % static_cast<std::size_t>(align) == 0 && size <= BlockPool::kLargestBlock
-                   ? BlockPool::Shared().Allocate(size)
-                   : ::operator new(size, align);
+        return InPool(size, align) ? BlockPool::Shared().Allocate(size) : ::operator new(size, align);
     }
     static void operator delete(void* block, std::size_t size) noexcept {
         BlockPool::Shared().Free(block, size);
     }
     static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
-        if (size % static_cast<std::size_t>(align) == 0 && size <= BlockPool::kLargestBlock) {
+        if (InPool(size, align)) {
             BlockPool::Shared().Free(block, size);
         } else {
             ::operator delete(block, align);
         }
+    }
+
+private:
+    /// Whether a pool block of `size` bytes lies on a multiple of `align`.
+    static bool InPool(std::size_t size, std::align_val_t align) {
+        return size % static_cast<std::size_t>(align) == 0 && size <= BlockPool::kLargestBlock;
     }
 };
 
