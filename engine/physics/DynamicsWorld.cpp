@@ -7,8 +7,6 @@
 #include "engine/physics/KinematicVelocity.h"
 #include "engine/physics/PhysicsRecords.h"
 
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
-
 namespace engine {
 namespace {
 
@@ -18,9 +16,9 @@ constexpr size_t kBodyBytes = 5 * kCacheLineBytes;
 
 }  // namespace
 
-DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase,
                              btConstraintSolver* solver, btCollisionConfiguration* configuration)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), broadphase_(*broadphase) {
     // Bullet's world owns its island manager and frees it (through its virtual destructor) as it made it.
     m_islandManager->~btSimulationIslandManager();
     btAlignedFree(m_islandManager);
@@ -75,11 +73,40 @@ void DynamicsWorld::UpdateBodyBounds(btCollisionObject& object, const BodyShape&
         max.setMax(sweptMax);
     }
     if (object.isStaticObject() || (max - min).length2() < btScalar(1e12)) {
-        m_broadphasePairCache->setAabb(object.getBroadphaseHandle(), min, max, m_dispatcher1);
+        SetBounds(*object.getBroadphaseHandle(), min, max);
     } else {
         // A body flung out of all bounds: Bullet's own loop takes it out of the simulation and says so.
         updateSingleAabb(&object);
     }
+}
+
+void DynamicsWorld::SetBounds(btBroadphaseProxy& handle, const btVector3& min, const btVector3& max) {
+    auto& proxy = static_cast<btDbvtProxy&>(handle);
+    btDbvtBroadphase& tree = broadphase_;
+    // Most steps a moving body stays inside the padded volume of its leaf in the dynamic tree. Bullet then
+    // changes only the proxy's bounds and moves it to the front of the current stage's list; that much is
+    // done here, and everything else (leaving the leaf, coming back from the fixed tree) by Bullet.
+    if (proxy.stage == btDbvtBroadphase::STAGECOUNT ||
+        !proxy.leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
+        tree.setAabb(&proxy, min, max, m_dispatcher1);
+        return;
+    }
+    ++tree.m_updates_call;
+    btDbvtProxy*& from = tree.m_stageRoots[proxy.stage];
+    if (proxy.links[0]) {
+        proxy.links[0]->links[1] = proxy.links[1];
+    } else {
+        from = proxy.links[1];
+    }
+    if (proxy.links[1]) proxy.links[1]->links[0] = proxy.links[0];
+    proxy.m_aabbMin = min;
+    proxy.m_aabbMax = max;
+    proxy.stage = tree.m_stageCurrent;
+    btDbvtProxy*& to = tree.m_stageRoots[tree.m_stageCurrent];
+    proxy.links[0] = nullptr;
+    proxy.links[1] = to;
+    if (to) to->links[0] = &proxy;
+    to = &proxy;
 }
 
 void DynamicsWorld::saveKinematicState(btScalar) {

@@ -118,6 +118,8 @@ public:
     Compounds()
         : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
         world_.setGravity(btVector3(0, -9.81f, 0));
+        // Leaves padded along the way a body goes, as the physics system's are.
+        broadphase_.setVelocityPrediction(1.0f);
         // Without children, with one child off its centre, with two.
         for (int children = 0; children < 3; ++children) {
             Add(children, 1, btVector3(3.0f * static_cast<float>(children), 5, 0.1f));
@@ -141,8 +143,24 @@ public:
         }
         world_.stepSimulation(1.0f / 50.0f, 0);
     }
-    const btBroadphaseProxy& proxy(size_t i) const { return *records_[i]->body->getBroadphaseHandle(); }
+    const btDbvtProxy& proxy(size_t i) const {
+        return static_cast<const btDbvtProxy&>(*records_[i]->body->getBroadphaseHandle());
+    }
     size_t count() const { return records_.size(); }
+    static constexpr size_t kBrokenLink = SIZE_MAX;
+    /// The bodies of a stage's list, by their index, front first, with kBrokenLink before a body whose link
+    /// back is not to the one before it.
+    std::vector<size_t> Stage(int stage) const {
+        std::vector<size_t> order;
+        const btDbvtProxy* before = nullptr;
+        for (const btDbvtProxy* at = broadphase_.m_stageRoots[stage]; at; before = at, at = at->links[1]) {
+            if (at->links[0] != before) order.push_back(kBrokenLink);
+            for (size_t i = 0; i < count(); ++i) {
+                if (&proxy(i) == at) order.push_back(i);
+            }
+        }
+        return order;
+    }
 
 private:
     void Add(int children, float mass, const btVector3& at) {
@@ -184,21 +202,39 @@ private:
     std::vector<std::unique_ptr<engine::BodyRecord>> records_;
 };
 
+// The bodies' bounds, their leaves in the broadphase's trees (padded, so that most steps a body stays
+// inside its leaf and some steps it leaves it) and the broadphase's stage lists.
 TEST(DynamicsWorldTest, BodiesBoundsAreBulletsOwnToTheBit) {
     Compounds<btDiscreteDynamicsWorld> bullets;
     Compounds<engine::DynamicsWorld> ours;
+    int leavesMoved = 0;
     for (int step = 1; step <= 60; ++step) {
+        std::vector<btDbvtVolume> leaves;
+        for (size_t i = 0; i < ours.count(); ++i) leaves.push_back(ours.proxy(i).leaf->volume);
         bullets.Step(step);
         ours.Step(step);
         for (size_t i = 0; i < ours.count(); ++i) {
-            const btBroadphaseProxy& expected = bullets.proxy(i);
-            const btBroadphaseProxy& actual = ours.proxy(i);
+            const btDbvtProxy& expected = bullets.proxy(i);
+            const btDbvtProxy& actual = ours.proxy(i);
             ASSERT_TRUE(SameBits(actual.m_aabbMin, expected.m_aabbMin))
                 << "body " << i << " at step " << step;
             ASSERT_TRUE(SameBits(actual.m_aabbMax, expected.m_aabbMax))
                 << "body " << i << " at step " << step;
+            ASSERT_TRUE(SameBits(actual.leaf->volume.Mins(), expected.leaf->volume.Mins()) &&
+                        SameBits(actual.leaf->volume.Maxs(), expected.leaf->volume.Maxs()))
+                << "body " << i << " at step " << step;
+            ASSERT_EQ(actual.stage, expected.stage) << "body " << i << " at step " << step;
+            const btDbvtVolume& before = leaves[i];
+            if (!SameBits(actual.leaf->volume.Mins(), before.Mins()) ||
+                !SameBits(actual.leaf->volume.Maxs(), before.Maxs()))
+                ++leavesMoved;
         }
+        for (int stage = 0; stage <= btDbvtBroadphase::STAGECOUNT; ++stage)
+            ASSERT_EQ(ours.Stage(stage), bullets.Stage(stage)) << "stage " << stage << " at step " << step;
     }
+    // Both ways were taken: bodies left their leaves, and stayed inside them.
+    EXPECT_GT(leavesMoved, 0);
+    EXPECT_LT(leavesMoved, 60 * static_cast<int>(ours.count()));
 }
 
 }  // namespace
