@@ -34,7 +34,9 @@ void IslandManager::updateActivationState(btCollisionWorld* world, btDispatcher*
         object.setHitFraction(1);
     }
     initUnionFind(members);
-    // Bodies of a pair that both join islands share one.
+    // Bodies of a pair that both join islands share one. Only members join islands: with fewer than two
+    // (a world of kinematic bodies) no pair can unite anything.
+    if (members < 2) return;
     btOverlappingPairCache& cache = *world->getPairCache();
     const int pairCount = cache.getNumOverlappingPairs();
     const btBroadphasePair* pairs = cache.getOverlappingPairArrayPtr();
