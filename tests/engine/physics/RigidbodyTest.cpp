@@ -176,6 +176,25 @@ TEST_F(RigidbodyTest, SwitchingToKinematicAndBackHandsControlOver) {
     EXPECT_LT(Height(), 9.5f);
 }
 
+// The world starts with no dynamic body, so the narrowphase has nothing to do until one comes.
+TEST_F(RigidbodyTest, ABodyTurnedDynamicLandsOnTheGroundEveryTime) {
+    ASSERT_TRUE(Load(R"({"objects": [
+      {"name": "Ground", "transform": {"position": [0, -0.5, 0]},
+       "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
+      {"name": "Ball", "transform": {"position": [0, 2, 0]},
+       "components": [{"type": "Rigidbody", "isKinematic": true}, {"type": "SphereCollider", "radius": 0.5}]}]})"));
+    auto* body = Find("Ball")->GetComponent<Rigidbody>();
+    for (int round = 0; round < 3; ++round) {
+        Steps(10);
+        EXPECT_FLOAT_EQ(Height(), 2.0f) << "round " << round;
+        body->SetIsKinematic(false);
+        Steps(100);
+        EXPECT_NEAR(Height(), 0.5f, 0.05f) << "round " << round;
+        body->SetIsKinematic(true);
+        Find("Ball")->transform().SetPosition({0, 2, 0});
+    }
+}
+
 }  // namespace
 }  // namespace quentest
 
