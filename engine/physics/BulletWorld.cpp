@@ -94,9 +94,6 @@ bool PairRules::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseP
 
 void PairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
                                                btDispatcher* dispatcher) {
-    // Only pairs with a dynamic body get past the near callback: in a world of kinematic bodies, triggers
-    // and static colliders the walk would call it for nothing.
-    if (dynamicBodies_ == 0 && getNearCallback() == &SolidPairsNearCallback) return;
     if (info.m_deterministicOverlappingPairs) {
         btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
         return;
@@ -145,15 +142,12 @@ void BulletWorld::SetBodyLayers(int bodyId, const LayerSummary& layers) {
 
 void BulletWorld::AddBody(btRigidBody& body, const Vector3& gravity, int role, int bodyId) {
     world_.addRigidBody(&body, role, bodyId);
-    if (role & proxy_role::kDynamic) dispatcher_.CountDynamicBodies(1);
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(ToBullet(gravity));
 }
 
 void BulletWorld::Remove(btCollisionObject& object) {
     if (InWorld(object)) {
-        if (object.getBroadphaseHandle()->m_collisionFilterGroup & proxy_role::kDynamic)
-            dispatcher_.CountDynamicBodies(-1);
         world_.removeCollisionObject(&object);
     } else if (btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
         broadphase_.destroyProxy(proxy, &dispatcher_);

@@ -35,11 +35,6 @@ public:
     using btCollisionDispatcher::btCollisionDispatcher;
     void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
                                    btDispatcher* dispatcher) override;
-    /// Counts bodies with the dynamic role coming into the world (+1) and leaving it (-1).
-    void CountDynamicBodies(int change) { dynamicBodies_ += change; }
-
-private:
-    int dynamicBodies_ = 0;
 };
 
 /// Owns the Bullet objects of one world. Triggers never reach Bullet's narrowphase (the near callback and

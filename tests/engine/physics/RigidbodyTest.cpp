@@ -176,7 +176,7 @@ TEST_F(RigidbodyTest, SwitchingToKinematicAndBackHandsControlOver) {
     EXPECT_LT(Height(), 9.5f);
 }
 
-// The world starts with no dynamic body, so the narrowphase has nothing to do until one comes.
+// Contacts come with the dynamic role: each time the body leaves kinematic control it lands on the ground.
 TEST_F(RigidbodyTest, ABodyTurnedDynamicLandsOnTheGroundEveryTime) {
     ASSERT_TRUE(Load(R"({"objects": [
       {"name": "Ground", "transform": {"position": [0, -0.5, 0]},
