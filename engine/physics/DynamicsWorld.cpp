@@ -14,6 +14,23 @@ constexpr int kPrefetchAhead = 8;
 // What the bounds loop reads of a Bullet body: its poses, shape, proxy, flags and activation state.
 constexpr size_t kBodyBytes = 5 * kCacheLineBytes;
 
+// A broadphase stage's list of proxies, linked both ways through `links` (back, forth), as Bullet keeps it.
+void Unlink(btDbvtProxy& proxy, btDbvtProxy*& front) {
+    if (proxy.links[0]) {
+        proxy.links[0]->links[1] = proxy.links[1];
+    } else {
+        front = proxy.links[1];
+    }
+    if (proxy.links[1]) proxy.links[1]->links[0] = proxy.links[0];
+}
+
+void PushFront(btDbvtProxy& proxy, btDbvtProxy*& front) {
+    proxy.links[0] = nullptr;
+    proxy.links[1] = front;
+    if (front) front->links[0] = &proxy;
+    front = &proxy;
+}
+
 }  // namespace
 
 DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase,
@@ -92,21 +109,11 @@ void DynamicsWorld::SetBounds(btBroadphaseProxy& handle, const btVector3& min, c
         return;
     }
     ++tree.m_updates_call;
-    btDbvtProxy*& from = tree.m_stageRoots[proxy.stage];
-    if (proxy.links[0]) {
-        proxy.links[0]->links[1] = proxy.links[1];
-    } else {
-        from = proxy.links[1];
-    }
-    if (proxy.links[1]) proxy.links[1]->links[0] = proxy.links[0];
+    Unlink(proxy, tree.m_stageRoots[proxy.stage]);
     proxy.m_aabbMin = min;
     proxy.m_aabbMax = max;
     proxy.stage = tree.m_stageCurrent;
-    btDbvtProxy*& to = tree.m_stageRoots[tree.m_stageCurrent];
-    proxy.links[0] = nullptr;
-    proxy.links[1] = to;
-    if (to) to->links[0] = &proxy;
-    to = &proxy;
+    PushFront(proxy, tree.m_stageRoots[tree.m_stageCurrent]);
 }
 
 void DynamicsWorld::saveKinematicState(btScalar) {

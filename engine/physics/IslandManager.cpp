@@ -35,7 +35,7 @@ void IslandManager::updateActivationState(btCollisionWorld* world, btDispatcher*
     }
     initUnionFind(members);
     // Bodies of a pair that both join islands share one. Only members join islands: with fewer than two
-    // (a world of kinematic bodies) no pair can unite anything.
+    // (kinematic bodies only, or the owl the one dynamic body) no pair can unite anything.
     if (members < 2) return;
     btOverlappingPairCache& cache = *world->getPairCache();
     const int pairCount = cache.getNumOverlappingPairs();
