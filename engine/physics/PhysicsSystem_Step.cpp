@@ -34,10 +34,27 @@ void PrefetchRecord(const ColliderRecord& part) {
     PrefetchThrough(part, part.world);
 }
 
+// Bullet keeps the revision that each new pose counts up to itself; a class of ours names it.
+struct RevisionField : btCollisionObject {
+    static constexpr int btCollisionObject::*kField = &RevisionField::m_updateRevision;
+};
+
 // What syncing a body reads and writes of its Bullet body: its poses, flags, activation state and user
-// pointer, all in its first five lines.
+// pointer, and last the revision that setting its pose counts up, in its first six lines. Bullet's
+// objects are only 16-byte aligned, so these may spread over seven: the revision's own line comes too.
 void PrefetchBulletBody(const btCollisionObject& body) {
-    PrefetchLines(&body, 5 * kCacheLineBytes);
+    const int& revision = body.*RevisionField::kField;
+    PrefetchThrough(body, revision);
+    Prefetch(&revision);
+}
+
+// Bullet's setWorldTransform, writing the pose in place. Built on the stack, its rows were copied over in
+// 16-byte moves, each of which waited for the 4-byte stores that had built it.
+void SetPose(btCollisionObject& body, const Frame& frame) {
+    btTransform& pose = body.getWorldTransform();
+    pose.setRotation(ToBullet(frame.rotation));
+    pose.setOrigin(ToBullet(frame.position));
+    ++(body.*RevisionField::kField);
 }
 
 Vector3 StepStartVelocity(const btCollisionObject& object) {
@@ -90,9 +107,8 @@ void PhysicsSystem::SyncBody(BodyRecord& b, float dt) {
         // Game code wrote the transform: a kinematic body moves there (Bullet works out its velocity from
         // the move), a dynamic one is teleported and keeps its velocity.
         const Frame frame = ComposeFrame(transform);
-        const btTransform pose = ToBullet(frame.position, frame.rotation);
-        b.body->setWorldTransform(pose);
-        if (!b.kinematic) b.body->setInterpolationWorldTransform(pose);
+        SetPose(*b.body, frame);
+        if (!b.kinematic) b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
         Wake(b);
         b.poseVersion = version;
         moved = true;
