@@ -110,8 +110,10 @@ void DynamicsWorld::SetBounds(btBroadphaseProxy& handle, const btVector3& min, c
     }
     ++tree.m_updates_call;
     Unlink(proxy, tree.m_stageRoots[proxy.stage]);
-    proxy.m_aabbMin = min;
-    proxy.m_aabbMax = max;
+    // A float at a time, as the bounds were just worked out: copied whole, each would wait for their
+    // stores to land. Bounds worked out by a shape have no fourth component.
+    proxy.m_aabbMin.setValue(min.x(), min.y(), min.z());
+    proxy.m_aabbMax.setValue(max.x(), max.y(), max.z());
     proxy.stage = tree.m_stageCurrent;
     PushFront(proxy, tree.m_stageRoots[tree.m_stageCurrent]);
 }
