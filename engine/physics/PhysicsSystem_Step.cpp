@@ -34,7 +34,7 @@ void PrefetchRecord(const ColliderRecord& part) {
     PrefetchThrough(part, part.world);
 }
 
-// Bullet keeps the revision that each new pose counts up to itself; a class of ours names it.
+// The revision that each new pose counts up is protected in Bullet; a class of ours names it.
 struct RevisionField : btCollisionObject {
     static constexpr int btCollisionObject::*kField = &RevisionField::m_updateRevision;
 };
@@ -48,8 +48,8 @@ void PrefetchBulletBody(const btCollisionObject& body) {
     Prefetch(&revision);
 }
 
-// Bullet's setWorldTransform, writing the pose in place. Built on the stack, its rows were copied over in
-// 16-byte moves, each of which waited for the 4-byte stores that had built it.
+// Bullet's setWorldTransform, writing the pose in place. The setter takes a pose built on the stack and
+// copies its rows in 16-byte moves, each of which waits for the 4-byte stores that built it.
 void SetPose(btCollisionObject& body, const Frame& frame) {
     btTransform& pose = body.getWorldTransform();
     pose.setRotation(ToBullet(frame.rotation));
