@@ -30,8 +30,11 @@ bool TriggerPairCounts(const ColliderRecord& a, const ColliderRecord& b) {
 void PrefetchRecord(const BodyRecord& body) {
     PrefetchThrough(body, body.deferredVelocity);
 }
+// A sphere's or capsule's world shape ends at its radius. What follows, a box's axes and half extents, runs
+// into the record's next line, which is left for a box to load as it reads them: the parts of most bodies
+// take one line less of the cache.
 void PrefetchRecord(const ColliderRecord& part) {
-    PrefetchThrough(part, part.world);
+    PrefetchThrough(part, part.world.radius);
 }
 
 // The revision that each new pose counts up is protected in Bullet; a class of ours names it.
